@@ -1,0 +1,69 @@
+#include "platform/core/ClassRegistry.h"
+
+namespace platform {
+
+namespace {
+template <class Item>
+const Item* findNamed(const std::vector<Item>& items, const std::string& name) {
+    for (auto& item : items)
+        if (item.name == name) return &item;
+    return nullptr;
+}
+}  // namespace
+
+const char* argKindName(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::None: return "no argument";
+        case ArgKind::Int: return "an integer";
+        case ArgKind::Float: return "a number";
+        case ArgKind::Bool: return "true or false";
+        case ArgKind::Text: return "a text";
+        case ArgKind::Object: return "an object";
+        case ArgKind::Component: return "a component";
+    }
+    return "?";
+}
+
+const FieldInfo* ClassInfo::field(const std::string& n) const { return findNamed(fields, n); }
+const OperationInfo* ClassInfo::operation(const std::string& n) const {
+    return findNamed(operations, n);
+}
+const SequenceInfo* ClassInfo::sequence(const std::string& n) const {
+    return findNamed(sequences, n);
+}
+const StaticFieldInfo* ClassInfo::staticField(const std::string& n) const {
+    return findNamed(statics, n);
+}
+
+ClassRegistry& ClassRegistry::instance() {
+    static ClassRegistry registry;
+    return registry;
+}
+
+const ClassInfo* ClassRegistry::find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second.get();
+}
+
+const StaticFieldInfo* ClassRegistry::findStatic(const std::string& className,
+                                                 const std::string& field) const {
+    const ClassInfo* info = find(className);
+    return info ? info->staticField(field) : nullptr;
+}
+
+std::string registeredClassName(std::type_index type) {
+    const ClassInfo* info = ClassRegistry::instance().find(type);
+    return info ? info->name : type.name();
+}
+
+const ClassInfo* ClassRegistry::find(std::type_index type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+void ClassRegistry::resetAllStatics() const {
+    for (auto& [name, info] : byName_)
+        if (info->resetStatics) info->resetStatics();
+}
+
+}  // namespace platform

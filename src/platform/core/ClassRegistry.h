@@ -1,0 +1,101 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Sequence.h"
+#include "platform/core/Value.h"
+
+namespace platform {
+
+class Component;
+class LoadContext;
+
+// One described field: the same description serves loading, scripts and debugging.
+struct FieldInfo {
+    std::string name;
+    std::function<void(Component&, const nlohmann::json&, LoadContext&)> load;
+    std::function<Value(const Component&)> get;
+    std::function<bool(Component&, const Value&)> set;
+};
+
+enum class ArgKind { None, Int, Float, Bool, Text, Object, Component };
+const char* argKindName(ArgKind kind);
+
+struct OperationInfo {
+    std::string name;
+    ArgKind argument = ArgKind::None;
+    // Returns false when the argument does not fit the operation.
+    std::function<bool(Component&, const Value&)> call;
+};
+
+struct SequenceInfo {
+    std::string name;
+    std::function<Sequence(Component&)> start;
+};
+
+struct StaticFieldInfo {
+    std::string name;
+    std::function<Value()> get;
+    std::function<bool(const Value&)> set;
+};
+
+struct ClassInfo {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+    std::vector<SequenceInfo> sequences;
+    std::vector<StaticFieldInfo> statics;
+    std::function<void()> resetStatics;
+
+    bool isA(const std::string& className) const { return className == name; }
+    const FieldInfo* field(const std::string& fieldName) const;
+    const OperationInfo* operation(const std::string& operationName) const;
+    const SequenceInfo* sequence(const std::string& sequenceName) const;
+    const StaticFieldInfo* staticField(const std::string& fieldName) const;
+};
+
+template <class T>
+class ClassBuilder;
+
+// Every component class the scene data, bindings, timed calls and scripts can name.
+class ClassRegistry {
+public:
+    static ClassRegistry& instance();
+
+    template <class T>
+    void add(const std::string& name) {
+        auto info = std::make_unique<ClassInfo>();
+        info->name = name;
+        info->create = [] { return std::make_unique<T>(); };
+        ClassBuilder<T> builder(*info);
+        builder.addCommonOperations();
+        T::describe(builder);
+        byType_[std::type_index(typeid(T))] = info.get();
+        byName_[name] = std::move(info);
+    }
+    bool contains(const std::string& name) const { return byName_.count(name) != 0; }
+    const ClassInfo* find(const std::string& name) const;
+    const ClassInfo* find(std::type_index type) const;
+    template <class T>
+    const ClassInfo& of() const {
+        return *byType_.at(std::type_index(typeid(T)));
+    }
+    const StaticFieldInfo* findStatic(const std::string& className,
+                                      const std::string& field) const;
+    // Puts every class-level static back to its start-of-app value.
+    void resetAllStatics() const;
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<ClassInfo>> byName_;
+    std::unordered_map<std::type_index, ClassInfo*> byType_;
+};
+
+}  // namespace platform
+
+#include "platform/core/ClassBuilder.h"

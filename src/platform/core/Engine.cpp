@@ -1,0 +1,336 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+
+namespace {
+ObjectId nextObjectId = 1;  // process-wide, so a handle from an earlier run never resolves
+}
+
+Engine::Engine(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
+
+Engine::~Engine() { clearScene(); }
+
+// The frame. Every timing rule of the game follows from this order.
+void Engine::runFrame(double frameSeconds) {
+    ++frameCount_;
+    time_.advance(GameTime::toTicks(frameSeconds * timeScale_));
+
+    for (auto* service : services_) service->beginFrame(frameSeconds);  // 1. input, adverts
+    runStartUps();                                                       // 2.
+    runFixedSteps();                                                     // 3.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {                  // 4.
+        SceneObject& object = *objects_[i];
+        for (std::size_t c = 0; c < object.components_.size(); ++c) {
+            Component& component = *object.components_[c];
+            if (component.started_ && component.isActiveAndEnabled()) component.update();
+        }
+    }
+    runDueEntries();  // 5.
+    const float seconds = static_cast<float>(time_.deltaSeconds());
+    for (std::size_t i = 0; i < objects_.size(); ++i)  // 6.
+        for (std::size_t c = 0; c < objects_[i]->components_.size(); ++c)
+            if (auto& component = *objects_[i]->components_[c]; component.isActiveAndEnabled())
+                component.animate(seconds);
+    for (std::size_t i = 0; i < objects_.size(); ++i)  // 7.
+        for (std::size_t c = 0; c < objects_[i]->components_.size(); ++c)
+            if (auto& component = *objects_[i]->components_[c];
+                component.started_ && component.isActiveAndEnabled())
+                component.lateUpdate();
+    runRemovals();  // 8.
+    if (pendingScene_) {
+        const std::string name = *std::exchange(pendingScene_, std::nullopt);
+        try {
+            loadSceneNow(name);
+        } catch (const std::exception& e) {
+            logLine(std::string("scene \"") + name + "\" did not load: " + e.what());
+        }
+    }
+    for (auto* service : services_) service->endFrame();
+}
+
+void Engine::runStartUps() {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        SceneObject& object = *objects_[i];
+        for (std::size_t c = 0; c < object.components_.size(); ++c) {
+            Component& component = *object.components_[c];
+            if (component.started_ || !component.created_ || !component.isActiveAndEnabled() ||
+                object.removalPending_)
+                continue;
+            component.started_ = true;
+            component.start();
+        }
+    }
+}
+
+void Engine::runFixedSteps() {
+    const std::int64_t step = GameTime::toTicks(fixedStepSeconds);
+    fixedAccumulatorTicks_ += time_.deltaTicks();
+    int steps = 0;
+    while (fixedAccumulatorTicks_ >= step && steps < maxFixedStepsPerFrame) {
+        for (std::size_t i = 0; i < objects_.size(); ++i)
+            for (std::size_t c = 0; c < objects_[i]->components_.size(); ++c)
+                if (auto& component = *objects_[i]->components_[c];
+                    component.started_ && component.isActiveAndEnabled())
+                    component.fixedUpdate();
+        for (auto* service : services_) service->fixedStep(fixedStepSeconds);
+        fixedAccumulatorTicks_ -= step;
+        ++steps;
+    }
+    // A slow frame drops the time it could not simulate instead of spiralling.
+    if (steps == maxFixedStepsPerFrame) fixedAccumulatorTicks_ %= step;
+}
+
+std::uint64_t Engine::scheduleEntry(std::int64_t delayTicks, ObjectId owner, Component* target,
+                                    std::string operation, std::uint64_t sequenceId,
+                                    bool removal) {
+    const std::uint64_t order = nextEntrySequence_++;
+    // Nothing scheduled now runs again within this frame's step 5.
+    schedule_.insert(Entry{time_.ticks() + std::max<std::int64_t>(delayTicks, 0), order,
+                           delayTicks > 0 ? 0 : frameCount_ + 1, owner, target,
+                           std::move(operation), sequenceId, removal});
+    return order;
+}
+
+void Engine::runDueEntries() {
+    auto it = schedule_.begin();
+    while (it != schedule_.end() && it->dueTicks <= time_.ticks()) {
+        if (it->notBeforeFrame > frameCount_) {
+            ++it;
+            continue;
+        }
+        const Entry entry = *it;
+        schedule_.erase(it);
+        if (SceneObject* owner = findLiveObject(entry.owner)) {
+            if (entry.removal) {
+                remove(*owner);
+            } else if (entry.sequenceId) {
+                resumeSequence(entry.sequenceId);
+            } else if (auto* op = entry.target->classInfo().operation(entry.operation)) {
+                op->call(*entry.target, Value());
+            }
+        }
+        it = schedule_.upper_bound(entry);
+    }
+}
+
+void Engine::invoke(Component& target, const std::string& operation, double delaySeconds) {
+    const OperationInfo* op = target.classInfo().operation(operation);
+    if (!op || op->argument != ArgKind::None) {
+        logLine(target.className() + " has no operation \"" + operation + "\" to call later");
+        return;
+    }
+    scheduleEntry(GameTime::toTicks(delaySeconds), target.object().id(), &target, operation, 0,
+                  false);
+}
+
+bool Engine::isInvoking(const Component& target, const std::string& operation) const {
+    return std::any_of(schedule_.begin(), schedule_.end(), [&](const Entry& e) {
+        return e.target == &target && e.operation == operation && !e.removal && !e.sequenceId;
+    });
+}
+
+void Engine::cancelInvoke(const Component& target, const std::string& operation) {
+    std::erase_if(schedule_, [&](const Entry& e) {
+        return e.target == &target && e.operation == operation && !e.removal && !e.sequenceId;
+    });
+}
+
+void Engine::startSequence(Component& owner, const std::string& name) {
+    const SequenceInfo* info = owner.classInfo().sequence(name);
+    if (!info) {
+        logLine(owner.className() + " has no sequence \"" + name + "\"");
+        return;
+    }
+    startSequence(owner, info->start(owner));
+}
+
+void Engine::startSequence(Component& owner, Sequence sequence) {
+    if (!owner.object().activeInHierarchy()) return;  // an inactive object runs no sequence
+    const std::uint64_t id = nextSequenceId_++;
+    sequences_[id] = RunningSequence{sequence.release(), owner.object().id()};
+    resumeSequence(id);
+}
+
+void Engine::resumeSequence(std::uint64_t sequenceId) {
+    auto it = sequences_.find(sequenceId);
+    if (it == sequences_.end()) return;
+    const std::uint64_t outer = std::exchange(runningSequence_, sequenceId);
+    it->second.handle.resume();
+    runningSequence_ = outer;
+    it = sequences_.find(sequenceId);
+    RunningSequence& running = it->second;
+    if (running.stopped || running.handle.done()) {
+        running.handle.destroy();
+        sequences_.erase(it);
+        return;
+    }
+    const auto& promise = running.handle.promise();
+    const std::int64_t delay = promise.wait == Sequence::promise_type::Wait::Seconds
+                                   ? GameTime::toTicks(promise.seconds)
+                                   : 0;
+    scheduleEntry(delay, running.owner, nullptr, {}, sequenceId, false);
+}
+
+void Engine::stopSequences(const SceneObject& owner) {
+    for (auto it = sequences_.begin(); it != sequences_.end();) {
+        if (it->second.owner != owner.id()) {
+            ++it;
+        } else if (it->first == runningSequence_) {
+            it->second.stopped = true;
+            ++it;
+        } else {
+            it->second.handle.destroy();
+            it = sequences_.erase(it);
+        }
+    }
+}
+
+void Engine::remove(SceneObject& object, double delaySeconds) {
+    if (delaySeconds > 0.0) {
+        scheduleEntry(GameTime::toTicks(delaySeconds), object.id(), nullptr, {}, 0, true);
+        return;
+    }
+    if (object.removalPending_) return;
+    object.removalPending_ = true;
+    pendingRemovals_.push_back(object.id());
+}
+
+void Engine::runRemovals() {
+    while (!pendingRemovals_.empty()) {
+        const auto batch = std::exchange(pendingRemovals_, {});
+        for (ObjectId id : batch)
+            if (SceneObject* object = findLiveObject(id)) destroyObject(*object);
+    }
+}
+
+void Engine::destroyObject(SceneObject& object) {
+    if (object.activeInHierarchy()) {
+        object.activeSelf_ = false;  // dying: it never comes back
+        notifyActivity(object, false, true);
+    }
+    std::vector<SceneObject*> subtree{&object};
+    for (std::size_t i = 0; i < subtree.size(); ++i)
+        for (auto* child : subtree[i]->children_) subtree.push_back(child);
+    for (auto* node : subtree) {
+        stopSequences(*node);
+        for (auto& component : node->components_)
+            if (component->created_) component->onDestroy();
+    }
+    if (object.parent_) std::erase(object.parent_->children_, &object);
+    object.parent_ = nullptr;
+    const std::unordered_set<SceneObject*> doomed(subtree.begin(), subtree.end());
+    std::erase_if(objects_, [&](const auto& o) { return doomed.count(o.get()) != 0; });
+}
+
+void Engine::clearScene() {
+    for (auto* service : services_) service->sceneUnloading();
+    while (!objects_.empty()) {
+        auto root = std::find_if(objects_.begin(), objects_.end(),
+                                 [](const auto& o) { return o->parent_ == nullptr; });
+        destroyObject(**root);
+    }
+    for (auto& [id, running] : sequences_) running.handle.destroy();
+    sequences_.clear();
+    schedule_.clear();
+    pendingRemovals_.clear();
+}
+
+void Engine::hierarchyActivityChanged(SceneObject& root, bool nowActive) {
+    if (building_) return;
+    notifyActivity(root, nowActive, true);
+}
+
+void Engine::notifyActivity(SceneObject& object, bool nowActive, bool isRoot) {
+    if (!isRoot && !object.activeSelf_) return;
+    if (!nowActive) stopSequences(object);
+    for (std::size_t c = 0; c < object.components_.size(); ++c) {
+        if (object.activeInHierarchy() != nowActive) return;  // a handler flipped it back
+        Component& component = *object.components_[c];
+        if (nowActive) {
+            createComponent(component);
+            enableComponent(component);
+        } else {
+            disableComponent(component);
+        }
+    }
+    const auto children = object.children_;
+    for (auto* child : children)
+        if (findLiveObject(child->id_) && child->parent_ == &object)
+            notifyActivity(*child, nowActive, false);
+}
+
+void Engine::createComponent(Component& component) {
+    if (component.created_) return;
+    component.created_ = true;
+    component.awake();
+}
+
+void Engine::enableComponent(Component& component) {
+    if (component.live_ || !component.created_ || !component.isActiveAndEnabled()) return;
+    component.live_ = true;
+    component.onEnable();
+}
+
+void Engine::disableComponent(Component& component) {
+    if (!component.live_) return;
+    component.live_ = false;
+    component.onDisable();
+}
+
+void Engine::componentAdded(Component& component) {
+    if (building_ || !component.object().activeInHierarchy()) return;
+    createComponent(component);
+    enableComponent(component);
+}
+
+void Engine::enableLoadedObjects(std::size_t firstNewObject) {
+    std::vector<SceneObject*> fresh;
+    for (std::size_t i = firstNewObject; i < objects_.size(); ++i) fresh.push_back(objects_[i].get());
+    for (auto* object : fresh)
+        if (findLiveObject(object->id_) && object->activeInHierarchy())
+            for (std::size_t c = 0; c < object->components_.size(); ++c)
+                createComponent(*object->components_[c]);
+    for (auto* object : fresh)
+        if (findLiveObject(object->id_) && object->activeInHierarchy())
+            for (std::size_t c = 0; c < object->components_.size(); ++c)
+                enableComponent(*object->components_[c]);
+}
+
+SceneObject& Engine::createObject(const std::string& name, SceneObject* parent) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, nextObjectId++, nextOrder_++));
+    SceneObject& object = *objects_.back();
+    object.name_ = name;
+    if (parent) {
+        object.parent_ = parent;
+        parent->children_.push_back(&object);
+    }
+    return object;
+}
+
+SceneObject* Engine::findByName(const std::string& name) const {
+    for (auto& o : objects_)
+        if (o->name_ == name && !o->removalPending_ && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> Engine::findAllWithTag(const std::string& tag) const {
+    std::vector<SceneObject*> found;
+    for (auto& o : objects_)
+        if (o->tag_ == tag && !o->removalPending_ && o->activeInHierarchy())
+            found.push_back(o.get());
+    return found;
+}
+
+SceneObject* Engine::findWithTag(const std::string& tag) const {
+    auto all = findAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace platform

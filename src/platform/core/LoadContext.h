@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace platform {
+
+class Engine;
+class SceneObject;
+
+// What a field needs while a file loads: the objects of the file by their ids.
+class LoadContext {
+public:
+    explicit LoadContext(Engine& engine) : engine_(engine) {}
+    Engine& engine() const { return engine_; }
+    void addObject(std::int64_t fileId, SceneObject& object);
+    bool hasObject(std::int64_t fileId) const { return objects_.count(fileId) != 0; }
+    // Raises LoadError for an id the file does not define.
+    SceneObject& object(std::int64_t fileId) const;
+
+private:
+    Engine& engine_;
+    std::unordered_map<std::int64_t, SceneObject*> objects_;
+};
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+#define GLM_FORCE_SILENT_WARNINGS
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace platform {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+// Stored as (w, x, y, z) by glm; scene data and scripts always write x y z w.
+using Quat = glm::quat;
+
+inline Quat identityRotation() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+
+// Rotations handed over as four raw components are normalised; one too close to
+// zero length (or not finite) becomes the identity rather than a degenerate pose.
+Quat rotationFromComponents(float x, float y, float z, float w);
+
+Quat rotationFromEulerDegrees(const Vec3& degrees);
+
+}  // namespace platform

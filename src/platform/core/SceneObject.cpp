@@ -1,0 +1,126 @@
+#include "platform/core/SceneObject.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Engine.h"
+
+namespace platform {
+
+namespace {
+std::unordered_map<ObjectId, SceneObject*>& liveObjects() {
+    static std::unordered_map<ObjectId, SceneObject*> objects;
+    return objects;
+}
+}  // namespace
+
+SceneObject* findLiveObject(ObjectId id) {
+    auto it = liveObjects().find(id);
+    return it == liveObjects().end() ? nullptr : it->second;
+}
+
+ObjectRef::ObjectRef(SceneObject* object) : id_(object ? object->id() : 0) {}
+
+SceneObject::SceneObject(Engine& engine, ObjectId id, std::uint64_t order)
+    : engine_(&engine), id_(id), order_(order) {
+    liveObjects()[id] = this;
+}
+
+SceneObject::~SceneObject() { liveObjects().erase(id_); }
+
+bool SceneObject::activeInHierarchy() const {
+    for (auto* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void SceneObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    const bool before = activeInHierarchy();
+    activeSelf_ = active;
+    if (before != activeInHierarchy()) engine_->hierarchyActivityChanged(*this, !before);
+}
+
+void SceneObject::setLocalRotation(const Quat& r) {
+    localRotation_ = rotationFromComponents(r.x, r.y, r.z, r.w);
+}
+
+Vec3 SceneObject::position() const {
+    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+}
+
+Quat SceneObject::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+Vec3 SceneObject::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+Vec3 SceneObject::transformPoint(const Vec3& local) const {
+    return position() + rotation() * (lossyScale() * local);
+}
+
+Vec3 SceneObject::inverseTransformPoint(const Vec3& world) const {
+    const Vec3 scale = lossyScale();
+    const Vec3 safeScale(scale.x == 0 ? 1 : scale.x, scale.y == 0 ? 1 : scale.y,
+                         scale.z == 0 ? 1 : scale.z);
+    return (glm::inverse(rotation()) * (world - position())) / safeScale;
+}
+
+void SceneObject::setPosition(const Vec3& world) {
+    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+}
+
+void SceneObject::setRotation(const Quat& world) {
+    const Quat r = rotationFromComponents(world.x, world.y, world.z, world.w);
+    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * r) : r;
+}
+
+Vec3 SceneObject::forward() const { return rotation() * Vec3(0, 0, 1); }
+
+void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
+    if (parent == parent_) return;
+    for (auto* p = parent; p; p = p->parent_)
+        if (p == this) return;  // would make a cycle
+    const bool before = activeInHierarchy();
+    const Vec3 worldPosition = position();
+    const Quat worldRotation = rotation();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorldPose) {
+        setPosition(worldPosition);
+        setRotation(worldRotation);
+    }
+    if (before != activeInHierarchy()) engine_->hierarchyActivityChanged(*this, !before);
+}
+
+SceneObject* SceneObject::child(std::size_t index) const {
+    return index < children_.size() ? children_[index] : nullptr;
+}
+
+SceneObject* SceneObject::findChild(const std::string& name) const {
+    for (auto* c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+Component* SceneObject::componentByClass(const std::string& className) const {
+    for (auto& c : components_)
+        if (c->classInfo().isA(className)) return c.get();
+    return nullptr;
+}
+
+Component& SceneObject::addComponent(std::unique_ptr<Component> component,
+                                     const ClassInfo& info) {
+    component->object_ = this;
+    component->info_ = &info;
+    components_.push_back(std::move(component));
+    Component& added = *components_.back();
+    engine_->componentAdded(added);
+    return added;
+}
+
+}  // namespace platform

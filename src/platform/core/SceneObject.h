@@ -1,0 +1,112 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class Engine;
+
+// A node of the scene: name, tag, layer, active flag, transform, children, components.
+// Created and destroyed only by the engine.
+class SceneObject {
+public:
+    SceneObject(Engine& engine, ObjectId id, std::uint64_t order);
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    Engine& engine() const { return *engine_; }
+    ObjectId id() const { return id_; }
+    // Position in scene order: depth-first as in the file, copies after in creation order.
+    std::uint64_t order() const { return order_; }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+    bool isRemovalPending() const { return removalPending_; }
+
+    // Transform. World values are derived from the parent chain on every read.
+    const Vec3& localPosition() const { return localPosition_; }
+    const Quat& localRotation() const { return localRotation_; }
+    const Vec3& localScale() const { return localScale_; }
+    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalRotation(const Quat& r);
+    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 lossyScale() const;
+    void setPosition(const Vec3& world);
+    void setRotation(const Quat& world);
+    Vec3 forward() const;
+    Vec3 transformPoint(const Vec3& local) const;
+    Vec3 inverseTransformPoint(const Vec3& world) const;
+
+    SceneObject* parent() const { return parent_; }
+    // Keeps the world pose by default, as a detach from a group must.
+    void setParent(SceneObject* parent, bool keepWorldPose = true);
+    const std::vector<SceneObject*>& children() const { return children_; }
+    SceneObject* child(std::size_t index) const;
+    std::size_t childCount() const { return children_.size(); }
+    SceneObject* findChild(const std::string& name) const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    Component* componentByClass(const std::string& className) const;
+    template <class T>
+    T* getComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* getComponentInParent() const {
+        for (auto* o = this; o; o = o->parent_)
+            if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* getComponentInChildren() const {
+        if (auto* t = getComponent<T>()) return t;
+        for (auto* c : children_)
+            if (auto* t = c->getComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+    // Attaches a component built in code; its creation moments follow the object's state.
+    Component& addComponent(std::unique_ptr<Component> component, const ClassInfo& info);
+
+private:
+    friend class Engine;
+    Engine* engine_;
+    ObjectId id_;
+    std::uint64_t order_;
+    std::string name_ = "Object";
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool removalPending_ = false;
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_ = identityRotation();
+    Vec3 localScale_{1.0f};
+    SceneObject* parent_ = nullptr;
+    std::vector<SceneObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace platform
+
+namespace platform {
+template <class T>
+Ref<T>::Ref(T* component)
+    : object_(component ? &component->object() : nullptr), component_(component) {}
+}  // namespace platform

@@ -1,0 +1,121 @@
+#include "platform/store/PreferenceStore.h"
+
+#include <charconv>
+
+#include "platform/core/Log.h"
+#include "platform/store/CorruptFileAside.h"
+#include "platform/store/PreferenceFile.h"
+
+namespace platform {
+
+namespace {
+
+PreferenceFile::Opened openMovingAsideInvalid(const std::filesystem::path& path) {
+    try {
+        return PreferenceFile::open(path);
+    } catch (const InvalidStoreFile& invalid) {
+        std::filesystem::path aside = moveCorruptFileAside(path);
+        logLine("Preferences: '" + path.string() + "' is not a valid store (" + invalid.what() +
+                "); moved it to '" + aside.string() + "' and starting empty");
+        return PreferenceFile::open(path);
+    }
+}
+
+std::string shortestText(float value) {
+    char text[32];
+    auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceFile> file, PreferenceMap values)
+    : file_(std::move(file)), values_(std::move(values)) {}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::inMemory() {
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore(nullptr, {}));
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::openFile(const std::filesystem::path& path) {
+    try {
+        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+        PreferenceFile::Opened opened = openMovingAsideInvalid(path);
+        return std::unique_ptr<PreferenceStore>(
+            new PreferenceStore(std::move(opened.file), std::move(opened.values)));
+    } catch (const std::exception& error) {
+        logLine("Preferences: cannot use '" + path.string() + "' (" + error.what() +
+                "); keeping them in memory for this run");
+        return inMemory();
+    }
+}
+
+PreferenceStore::~PreferenceStore() { commit(); }
+
+template <typename T>
+const T* PreferenceStore::find(const std::string& key) const {
+    auto found = values_.find(key);
+    return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+int PreferenceStore::getInt(const std::string& key, int absent) const {
+    const int* value = find<int>(key);
+    return value ? *value : absent;
+}
+
+float PreferenceStore::getFloat(const std::string& key, float absent) const {
+    const float* value = find<float>(key);
+    return value ? *value : absent;
+}
+
+std::string PreferenceStore::getText(const std::string& key, const std::string& absent) const {
+    const std::string* value = find<std::string>(key);
+    return value ? *value : absent;
+}
+
+void PreferenceStore::set(const std::string& key, PreferenceValue value) {
+    values_.insert_or_assign(key, std::move(value));
+    dirty_.insert(key);
+}
+
+void PreferenceStore::setInt(const std::string& key, int value) { set(key, value); }
+
+void PreferenceStore::setFloat(const std::string& key, float value) { set(key, value); }
+
+void PreferenceStore::setText(const std::string& key, const std::string& value) { set(key, value); }
+
+bool PreferenceStore::has(const std::string& key) const { return values_.contains(key); }
+
+std::optional<std::string> PreferenceStore::describe(const std::string& key) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    if (const int* value = std::get_if<int>(&found->second)) return std::to_string(*value);
+    if (const float* value = std::get_if<float>(&found->second)) return shortestText(*value);
+    return std::get<std::string>(found->second);
+}
+
+void PreferenceStore::clear() {
+    for (const auto& entry : values_) dirty_.insert(entry.first);
+    values_.clear();
+}
+
+void PreferenceStore::commit() {
+    if (dirty_.empty()) return;
+    if (file_) {
+        try {
+            file_->write(dirty_, values_);
+        } catch (const std::exception& error) {
+            // Commits run every frame: one line when saving starts to fail, not one per frame.
+            if (!commitFailing_)
+                logLine(std::string("Preferences: saving failed (") + error.what() +
+                        "); keeping the changes to retry at the next commit");
+            commitFailing_ = true;
+            return;
+        }
+        commitFailing_ = false;
+    }
+    dirty_.clear();
+}
+
+std::size_t PreferenceStore::pendingCount() const { return dirty_.size(); }
+
+}  // namespace platform
