@@ -1,6 +1,8 @@
 #include "game/GameClasses.h"
 
-#include "platform/core/ClassRegistry.h"
+#include "flow/FlowClasses.h"
+#include "garage/GarageClasses.h"
+#include "level/LevelClasses.h"
 
 namespace game {
 
@@ -8,8 +10,9 @@ void registerGameClasses() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    auto& registry = platform::ClassRegistry::instance();
-    (void)registry;
+    registerFlowClasses();
+    registerLevelClasses();
+    registerGarageClasses();
 }
 
 }  // namespace game

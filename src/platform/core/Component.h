@@ -6,6 +6,8 @@ namespace platform {
 class SceneObject;
 class Engine;
 struct ClassInfo;
+class Collider;
+struct Collision;
 
 // Anything attached to a scene object. The engine calls the moments below in the
 // fixed frame order of Engine::runFrame; a component overrides only what it needs.
@@ -38,6 +40,10 @@ public:
     virtual void animate(float /*seconds*/) {}
     virtual void lateUpdate() {}
     virtual void onDestroy() {}
+    // Contacts, delivered after each physics step to the behaviours of both objects.
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+    virtual void onCollisionEnter(const Collision& /*collision*/) {}
 
 private:
     friend class SceneObject;

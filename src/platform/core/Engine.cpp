@@ -314,6 +314,11 @@ SceneObject& Engine::createObject(const std::string& name, SceneObject* parent) 
     return object;
 }
 
+void Engine::openLink(const std::string& url) {
+    lastOpenedLink_ = url;
+    if (linkOpener_) linkOpener_(url);
+}
+
 SceneObject* Engine::findByName(const std::string& name) const {
     for (auto& o : objects_)
         if (o->name_ == name && !o->removalPending_ && o->activeInHierarchy()) return o.get();

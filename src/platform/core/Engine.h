@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <memory>
@@ -69,6 +70,15 @@ public:
     std::uint64_t frameCount() const { return frameCount_; }
     static constexpr double fixedStepSeconds = 0.02;
     static constexpr int maxFixedStepsPerFrame = 5;
+
+    // The platform's link opener and quitting; the app decides what they do on a desktop.
+    void setLinkOpener(std::function<void(const std::string&)> opener) {
+        linkOpener_ = std::move(opener);
+    }
+    void openLink(const std::string& url);
+    const std::string& lastOpenedLink() const { return lastOpenedLink_; }
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     Random& random() { return random_; }
     LocalClock& clock() { return clock_; }
@@ -191,6 +201,9 @@ private:
 
     Random random_;
     LocalClock clock_;
+    std::function<void(const std::string&)> linkOpener_;
+    std::string lastOpenedLink_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace platform

@@ -103,6 +103,19 @@ struct FieldCodec<Quat> {
     }
 };
 
+template <>
+struct FieldCodec<Pose> {
+    // {"position": [x, y, z], "rotation": [x, y, z, w] or {"euler": [...]}}
+    static void load(const nlohmann::json& j, Pose& out, LoadContext& ctx) {
+        if (!j.is_object() || !j.contains("position")) failField("a pose {\"position\"}", j);
+        FieldCodec<Vec3>::load(j["position"], out.position, ctx);
+        out.rotation = identityRotation();
+        if (j.contains("rotation")) FieldCodec<Quat>::load(j["rotation"], out.rotation, ctx);
+    }
+    static Value get(const Pose& v) { return Value::List{v.position, v.rotation}; }
+    static bool set(const Value&, Pose&) { return false; }
+};
+
 // An object reference is the id of an object of the same file, or null.
 template <>
 struct FieldCodec<ObjectRef> {

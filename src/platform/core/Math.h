@@ -18,4 +18,10 @@ Quat rotationFromComponents(float x, float y, float z, float w);
 
 Quat rotationFromEulerDegrees(const Vec3& degrees);
 
+// A position with a rotation (spawn points, saved poses).
+struct Pose {
+    Vec3 position{0.0f};
+    Quat rotation = identityRotation();
+};
+
 }  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+// The game's saved progress: every key of the preference store, in one place.
+namespace game::keys {
+
+inline constexpr const char* CurrentLevel = "CurrentLevel";
+inline constexpr const char* totalLevels = "totalLevels";
+inline constexpr const char* SelectedBus = "SelectedBus";
+inline constexpr const char* UserCash = "UserCash";
+inline constexpr const char* Mode = "Mode";
+inline constexpr const char* BusSpeed = "BusSpeed";
+inline constexpr const char* Card = "Card";
+inline constexpr const char* collect = "collect";
+inline constexpr const char* CollectClick = "CollectClick";
+inline constexpr const char* LastChestOpen = "LastChestOpen";
+
+// "Bus" + N + "Status": ownership of garage vehicle N (2 to 10).
+inline std::string busStatus(int vehicle) { return "Bus" + std::to_string(vehicle) + "Status"; }
+// "Vehicle" + N + "Upgraded".
+inline std::string vehicleUpgraded(int vehicle) {
+    return "Vehicle" + std::to_string(vehicle) + "Upgraded";
+}
+// "click" + N + "rewrd": chest slot N (1 to 7).
+inline std::string chestSlot(int slot) { return "click" + std::to_string(slot) + "rewrd"; }
+
+}  // namespace game::keys

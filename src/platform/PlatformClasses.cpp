@@ -1,0 +1,38 @@
+#include "platform/PlatformClasses.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/SceneEvent.h"
+#include "platform/packages/CarController.h"
+#include "platform/packages/Minimap.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+
+namespace platform {
+
+void registerPlatformClasses() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    auto& registry = ClassRegistry::instance();
+    registry.add<UIText>("UIText");
+    registry.add<UIImage>("UIImage");
+    registry.add<UIButton>("UIButton");
+    registry.add<PointerBlocker>("PointerBlocker");
+    registry.add<AudioSource>("AudioSource");
+    registry.add<Animator>("Animator");
+    registry.add<SceneEvent>("SceneEvent");
+    registry.add<Camera>("Camera");
+    registry.add<Material>("Material");
+    registry.add<MeshRenderer>("MeshRenderer");
+    registry.add<MinimapOverlay>("MinimapOverlay");
+    registry.add<MinimapMarker>("MinimapMarker");
+    registry.add<CarController>("CarController");
+    registry.add<VehicleFollowCamera>("VehicleFollowCamera");
+}
+
+}  // namespace platform

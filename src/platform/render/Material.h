@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "platform/core/ClassBuilder.h"
+#include "platform/core/Component.h"
+
+namespace platform {
+
+// A material, shared by every renderer that refers to it: changing its main texture
+// changes all of them. Lives on an object of its own in the scene.
+class Material : public Component {
+public:
+    static void describe(ClassBuilder<Material>& c) {
+        c.field("mainTexture", &Material::mainTexture)
+            .field("color", &Material::color)
+            .field("textureOffset", &Material::textureOffset);
+    }
+    std::string mainTexture;
+    Vec3 color{1.0f};
+    Vec3 textureOffset{0.0f};  // x, y of "_MainTex"; z unused
+};
+
+// Draws a mesh of the procedural set with a material.
+class MeshRenderer : public Component {
+public:
+    static void describe(ClassBuilder<MeshRenderer>& c) {
+        c.field("mesh", &MeshRenderer::mesh).field("material", &MeshRenderer::material);
+    }
+    std::string mesh = "cube";
+    Ref<Material> material;
+};
+
+}  // namespace platform
