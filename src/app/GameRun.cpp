@@ -1,0 +1,28 @@
+#include "app/GameRun.h"
+
+#include "game/GameClasses.h"
+#include "platform/PlatformClasses.h"
+#include "platform/core/ClassRegistry.h"
+
+namespace app {
+
+namespace {
+// Registration happens before the engine member exists, so statics reset first of all.
+const std::filesystem::path& prepareRun(const std::filesystem::path& assetsDir) {
+    platform::registerPlatformClasses();
+    game::registerGameClasses();
+    platform::ClassRegistry::instance().resetAllStatics();
+    return assetsDir;
+}
+}  // namespace
+
+GameRun::GameRun(const std::filesystem::path& assetsDir, platform::PreferenceStore& store,
+                 platform::LocalAds::Mode adsMode)
+    : store_(store), ads_(adsMode), storeCommit_(store), engine_(prepareRun(assetsDir)) {
+    engine_.setStore(&store_);
+    engine_.setAds(&ads_);
+    engine_.addService(ads_);
+    engine_.addService(storeCommit_);
+}
+
+}  // namespace app

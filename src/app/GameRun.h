@@ -1,0 +1,40 @@
+#pragma once
+#include <filesystem>
+
+#include "platform/ads/LocalAds.h"
+#include "platform/core/Engine.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace app {
+
+// One run of the app: every class registered, every static back at its start value, an
+// engine wired to the store and the adverts. The store outlives runs (it is the saved game).
+class GameRun {
+public:
+    GameRun(const std::filesystem::path& assetsDir, platform::PreferenceStore& store,
+            platform::LocalAds::Mode adsMode);
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    platform::Engine& engine() { return engine_; }
+    platform::PreferenceStore& store() { return store_; }
+    platform::LocalAds& ads() { return ads_; }
+
+private:
+    // All writes of a frame land together at its end.
+    class StoreCommit : public platform::FrameService {
+    public:
+        explicit StoreCommit(platform::PreferenceStore& store) : store_(store) {}
+        void endFrame() override { store_.commit(); }
+
+    private:
+        platform::PreferenceStore& store_;
+    };
+
+    platform::PreferenceStore& store_;
+    platform::LocalAds ads_;
+    StoreCommit storeCommit_;
+    platform::Engine engine_;
+};
+
+}  // namespace app
