@@ -57,6 +57,13 @@ public:
     void setAds(AdsFacade* ads) { ads_ = ads; }
     AdsFacade& ads() const { return *ads_; }
     void addService(FrameService& service) { services_.push_back(&service); }
+    // The service of type T this run provides (the physics world, the adverts), or none.
+    template <class T>
+    T* service() const {
+        for (auto* s : services_)
+            if (auto* t = dynamic_cast<T*>(s)) return t;
+        return nullptr;
+    }
 
     // The one frame loop; every timing rule of the game follows from its order.
     void runFrame(double frameSeconds);
