@@ -6,6 +6,7 @@
 #include "platform/core/SceneEvent.h"
 #include "platform/packages/CarController.h"
 #include "platform/packages/Minimap.h"
+#include "platform/packages/SplinePathFollower.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/ui/UIButton.h"
@@ -33,6 +34,9 @@ void registerPlatformClasses() {
     registry.add<MinimapMarker>("MinimapMarker");
     registry.add<CarController>("CarController");
     registry.add<VehicleFollowCamera>("VehicleFollowCamera");
+    registry.add<SplinePathFollower>("SplinePathFollower");
+    registry.add<ContinuousSpinner>("ContinuousSpinner");
+    registry.add<ParticleEffect>("ParticleEffect");
 }
 
 }  // namespace platform

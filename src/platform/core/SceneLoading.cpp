@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
@@ -63,9 +63,28 @@ std::string describeObject(const json& data) {
     return text;
 }
 
-const std::set<std::string> objectKeys = {"id",       "name",  "tag",        "layer",
-                                          "active",   "position", "rotation", "euler",
-                                          "scale",    "components", "children"};
+// An object's own key, read like a field so a bad value names the key.
+template <class T>
+T objectKey(const json& data, const char* key, T fallback, LoadContext& ctx) {
+    if (!data.contains(key)) return fallback;
+    try {
+        FieldCodec<T>::load(data[key], fallback, ctx);
+    } catch (const LoadError& e) {
+        throw LoadError(std::string(key) + ": " + e.what());
+    }
+    return fallback;
+}
+
+const json& listKey(const json& data, const char* key, const std::string& where) {
+    static const json none = json::array();
+    if (!data.contains(key)) return none;
+    if (!data[key].is_array()) throw LoadError(where + ": " + key + ": expected an array");
+    return data[key];
+}
+
+const std::set<std::string> objectKeys = {"id",     "name",       "tag",      "layer",
+                                          "active", "position",   "rotation", "euler",
+                                          "scale",  "components", "children"};
 
 }  // namespace
 
@@ -122,46 +141,47 @@ std::vector<SceneObject*> Engine::buildFromJson(const json& objects,
     std::vector<SceneObject*> roots;
 
     auto create = [&](auto& self, const json& data, SceneObject* parent) -> void {
-        const std::string where = sourceName + ": " + describeObject(data);
         if (!data.is_object()) throw LoadError(sourceName + ": an object must be a JSON object");
+        const std::string where = sourceName + ": " + describeObject(data);
         for (auto& [key, value] : data.items())
             if (!objectKeys.count(key)) throw LoadError(where + ": unknown key '" + key + "'");
-        SceneObject& object = createObject(data.value("name", std::string("Object")), parent);
+        std::string name;
+        try {
+            name = objectKey<std::string>(data, "name", "Object", ctx);
+        } catch (const LoadError& e) {
+            throw LoadError(where + ": " + e.what());
+        }
+        SceneObject& object = createObject(name, parent);
         if (!parent) roots.push_back(&object);
         try {
             if (data.contains("id")) {
                 if (!data["id"].is_number_integer()) failField("an integer id", data["id"]);
                 ctx.addObject(data["id"].get<std::int64_t>(), object);
             }
-            object.tag_ = data.value("tag", std::string("Untagged"));
-            object.layer_ = data.value("layer", 0);
-            object.activeSelf_ = data.value("active", true);
-            Vec3 v{};
-            Quat q = identityRotation();
-            if (data.contains("position")) FieldCodec<Vec3>::load(data["position"], v, ctx);
-            object.localPosition_ = data.contains("position") ? v : Vec3(0.0f);
-            if (data.contains("rotation")) FieldCodec<Quat>::load(data["rotation"], q, ctx);
-            if (data.contains("euler")) FieldCodec<Quat>::load(json{{"euler", data["euler"]}}, q, ctx);
-            object.localRotation_ = q;
-            if (data.contains("scale")) {
-                FieldCodec<Vec3>::load(data["scale"], v, ctx);
-                object.localScale_ = v;
-            }
+            object.tag_ = objectKey<std::string>(data, "tag", "Untagged", ctx);
+            object.layer_ = objectKey(data, "layer", 0, ctx);
+            object.activeSelf_ = objectKey(data, "active", true, ctx);
+            object.localPosition_ = objectKey(data, "position", Vec3(0.0f), ctx);
+            object.localRotation_ = objectKey(data, "rotation", identityRotation(), ctx);
+            if (data.contains("euler"))
+                object.localRotation_ =
+                    rotationFromEulerDegrees(objectKey(data, "euler", Vec3(0.0f), ctx));
+            object.localScale_ = objectKey(data, "scale", Vec3(1.0f), ctx);
         } catch (const LoadError& e) {
             throw LoadError(where + ": " + e.what());
-        } catch (const json::exception& e) {
-            throw LoadError(where + ": " + e.what());
         }
-        static const json none = json::array();
-        for (auto& component : data.contains("components") ? data["components"] : none) {
-            const std::string type = component.value("type", std::string());
+        for (auto& component : listKey(data, "components", where)) {
+            if (!component.is_object() || !component.contains("type") ||
+                !component["type"].is_string())
+                throw LoadError(where + ": a component needs a \"type\" text, got " +
+                                component.dump());
+            const std::string type = component["type"].get<std::string>();
             const ClassInfo* info = ClassRegistry::instance().find(type);
             if (!info) throw LoadError(where + ": unknown component type '" + type + "'");
             object.addComponent(info->create(), *info);
             built.emplace_back(&object, &component);
         }
-        for (auto& child : data.contains("children") ? data["children"] : none)
-            self(self, child, &object);
+        for (auto& child : listKey(data, "children", where)) self(self, child, &object);
     };
 
     building_ = true;
@@ -174,8 +194,16 @@ std::vector<SceneObject*> Engine::buildFromJson(const json& objects,
             const ClassInfo& info = component.classInfo();
             for (auto& [key, value] : data->items()) {
                 if (key == "type") continue;
-                const std::string where = sourceName + ": object '" + object->name() +
-                                          "', " + info.name + "." + key;
+                // Every component may start switched off ("enabled": false).
+                if (key == "enabled") {
+                    if (!value.is_boolean())
+                        throw LoadError(sourceName + ": object '" + object->name() + "', " +
+                                        info.name + ".enabled: expected true or false");
+                    component.enabled_ = value.get<bool>();
+                    continue;
+                }
+                const std::string where =
+                    sourceName + ": object '" + object->name() + "', " + info.name + "." + key;
                 const FieldInfo* field = info.field(key);
                 if (!field) throw LoadError(where + ": unknown field");
                 try {
@@ -212,8 +240,8 @@ void Engine::applyFieldOverrides(std::size_t firstNewObject) {
                 try {
                     field->load(*component, value, ctx);
                 } catch (const LoadError& e) {
-                    throw LoadError("override " + component->className() + "." + fieldName +
-                                    ": " + e.what());
+                    throw LoadError("override " + component->className() + "." + fieldName + ": " +
+                                    e.what());
                 }
             }
         }

@@ -1,0 +1,77 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/ClassBuilder.h"
+#include "platform/core/Component.h"
+
+namespace platform {
+
+// Moves its object along a path of points at a constant speed, facing the way it goes.
+// The path is a closed loop when `loop` is set, else the object stops at the last point.
+class SplinePathFollower : public Component {
+public:
+    static void describe(ClassBuilder<SplinePathFollower>& c);
+
+    std::vector<Vec3> points;
+    float speed = 5.0f;
+    bool loop = true;
+
+    // Stops until resumed; after RESUMEAFTER seconds of game time it resumes by itself,
+    // and 0 means it waits for Resume.
+    void Pause(float resumeAfter);
+    void Resume();
+    bool paused() const { return paused_; }
+    float distanceTravelled() const { return travelled_; }
+
+    void start() override;
+    void update() override;
+
+private:
+    Vec3 pointAt(float distance, Vec3& direction) const;
+    float pathLength() const;
+    bool paused_ = false;
+    float resumeIn_ = 0.0f;
+    float travelled_ = 0.0f;
+};
+
+// Turns its object about a local axis at a constant rate while enabled (path vehicles' wheels).
+class ContinuousSpinner : public Component {
+public:
+    static void describe(ClassBuilder<ContinuousSpinner>& c) {
+        c.field("axis", &ContinuousSpinner::axis)
+            .field("degreesPerSecond", &ContinuousSpinner::degreesPerSecond);
+    }
+    Vec3 axis{1.0f, 0.0f, 0.0f};
+    float degreesPerSecond = 360.0f;
+
+    void update() override;
+};
+
+// A particle effect: headless it records its plays; the window draws a burst while it runs.
+class ParticleEffect : public Component {
+public:
+    static void describe(ClassBuilder<ParticleEffect>& c) {
+        c.field("duration", &ParticleEffect::duration)
+            .field("playOnEnable", &ParticleEffect::playOnEnable)
+            .field("color", &ParticleEffect::color)
+            .op("Play", &ParticleEffect::Play);
+    }
+    float duration = 1.0f;
+    bool playOnEnable = true;
+    Vec3 color{1.0f, 0.6f, 0.1f};
+
+    void Play();
+    bool playing() const { return remaining_ > 0.0f; }
+    int plays() const { return plays_; }
+
+    void onEnable() override {
+        if (playOnEnable) Play();
+    }
+    void update() override;
+
+private:
+    float remaining_ = 0.0f;
+    int plays_ = 0;
+};
+
+}  // namespace platform
