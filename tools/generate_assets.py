@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Writes every file under assets/ from the scene builders in tools/scenes.
+
+Run from anywhere: python3 tools/generate_assets.py. The output is deterministic, so the
+committed files change only when a builder or a value does."""
+
+import json
+import pathlib
+import sys
+
+sys.dont_write_bytecode = True  # keeps the tree free of caches beside the committed tools
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+
+from scenes import enemies, free_drive, gameplay, main_menu, values  # noqa: E402
+
+ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
+
+
+def outputs():
+    yield "scenes/MainMenu.json", main_menu.build()
+    yield "scenes/Gameplay.json", gameplay.build()
+    yield "scenes/FreeDrive.json", free_drive.build()
+    for prefab in (values.AI_PREFAB_1, values.AI_PREFAB_2):
+        yield f"templates/{prefab.name}.json", enemies.template(prefab)
+
+
+def main():
+    written = set()
+    for relative, data in outputs():
+        path = ASSETS / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(json.dumps(data, indent=1, sort_keys=True) + "\n")
+        written.add(path)
+    print(f"wrote {len(written)} files under {ASSETS}")
+    # Left in place, so nothing made by hand is lost; a stale one is for its author to remove.
+    for path in sorted(ASSETS.rglob("*.json")):
+        if path not in written:
+            print(f"not written by the generator: {path}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,64 @@
+"""The cash chest: its countdown on the main menu and its dialog of seven slots."""
+
+from collections import namedtuple
+
+from . import values
+from .builder import SceneObject, call, component_ref, ids_of, ref, set_active, set_enabled
+from .widgets import button, dialog, label, on_click, panel, picture
+
+CHEST = "chestCashScript"
+Chest = namedtuple("Chest", "counter dialog")
+
+
+def _blinking_reward(ids, slot, payout):
+    reward = picture(ids, f"Reward{slot}", "cash" if payout else "car")
+    reward.add("Animator", defaultClip="Blink", enabled=False,
+               clips=[{"name": "Blink", "length": values.CHEST_BLINK_SECONDS, "loop": True}])
+    return reward.adopt(label(ids, "Amount", f"+{payout}" if payout else "NEW CAR"))
+
+
+def _slot(ids, chest, slot, payout):
+    """One slot; its collect button is named after the slot, which is how it is paid."""
+    reward = _blinking_reward(ids, slot, payout)
+    collect = button(ids, str(slot), "Collect", active=False)
+    pay = call(chest, CHEST, "AddCash", payout) if payout else call(chest, CHEST, "adCar")
+    on_click(collect, call(chest, CHEST, "lastCollectClick", ref(collect)), pay,
+             call(chest, CHEST, "animatorOff", component_ref(reward, "Animator")))
+    cover = picture(ids, f"Lock{slot}", "lock")
+    mark = picture(ids, f"Collected{slot}", "tick", active=False)
+    return panel(ids, f"Slot{slot}", reward, collect, cover, mark), collect, cover, mark, reward
+
+
+def build(ids, music):
+    chest = SceneObject(ids, "Chest")
+    slots = [_slot(ids, chest, slot, payout)
+             for slot, payout in enumerate(values.CHEST_SLOT_PAYOUTS, start=1)]
+    balance = label(ids, "Balance", "")
+    collected_notice = label(ids, "CollectedNotice", "Collected!", active=False)
+    all_cars_notice = label(ids, "AllCarsNotice", "Every car is already yours!", active=False)
+    chest_dialog = dialog(ids, "ChestDialog", f"Cash chest: a reward unlocks every {values.CHEST_WAIT_MINUTES:g} minutes.",
+                          balance, panel(ids, "Slots", *[s[0] for s in slots]),
+                          collected_notice, all_cars_notice)
+    # The chest stops the music when it opens; closing the dialog brings it back.
+    chest_dialog.adopt(button(ids, "CloseButton", "Close", set_active(chest_dialog, False),
+                              set_active(collected_notice, False),
+                              set_active(all_cars_notice, False),
+                              set_enabled(music, "AudioSource", True)))
+
+    timer = label(ids, "ChestTimer", "")
+    chest.adopt(button(ids, "ChestButton", "Cash chest", set_active(chest_dialog, True)), timer)
+    chest.add(
+        CHEST,
+        UserCash=ref(balance),
+        bg=ref(music),
+        Collected=collected_notice.id,
+        unlockedAllCars=all_cars_notice.id,
+        msToWait=values.CHEST_WAIT_MINUTES,
+        chestTimer=ref(timer),
+        ChestDialouge=chest_dialog.id,
+        collectButton=ids_of(s[1] for s in slots),
+        lockRewrd=ids_of(s[2] for s in slots),
+        collected=ids_of(s[3] for s in slots),
+        cashAnimatr=[ref(s[4]) for s in slots],
+    )
+    return Chest(chest, chest_dialog)

@@ -1,0 +1,30 @@
+"""The "MainMenu" scene: showroom, garage, level selection, cash chest and reward cards."""
+
+from . import chest, garage, level_select, menu, reward_cards, showroom
+from .builder import IdBlock, SceneObject, scene
+from .shapes import Palette
+from .widgets import panel, sound
+
+
+def build():
+    palette = Palette(IdBlock(1, 99))
+    room = showroom.build(IdBlock(100), palette)
+    ids = IdBlock(1100)
+    music = sound(ids, "MenuMusic", "menu_theme", play_on_enable=True, loop=True)
+    canvas = SceneObject(ids, "Canvas").add("MainMenuScript")
+    main_panel = panel(ids, "MainMenuPanel")
+    selection = panel(ids, "SelectionPanel", active=False)
+    garage_panel = panel(ids, "GaragePanel")
+
+    level_selection = level_select.build(IdBlock(3000), garage_panel)
+    selection.adopt(garage_panel, level_selection)
+    garage_object = garage.build(IdBlock(2000), garage_panel, room,
+                                 level_selection=level_selection, main_menu=main_panel,
+                                 selection=selection)
+    cash_chest = chest.build(IdBlock(4000), music)
+    reward_card = reward_cards.build(IdBlock(5000))
+    exit_question = menu.build(IdBlock(6000), canvas, main_panel, selection, cash_chest,
+                               reward_card)
+    canvas.adopt(main_panel, selection, cash_chest.dialog, reward_card, exit_question)
+    # The showroom starts up before the garage, which then sets what the showroom reset.
+    return scene([palette.root, room.root, music, garage_object, canvas])

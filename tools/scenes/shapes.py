@@ -1,0 +1,55 @@
+"""3D pieces: shared materials, solid boxes and meshes, cameras."""
+
+from . import values
+from .builder import SceneObject, ref
+
+
+class Palette:
+    """One material per colour of the look, each on an object of its own under "Materials",
+    shared by every renderer of that colour."""
+
+    def __init__(self, ids):
+        self._ids = ids
+        self._materials = {}
+        self.root = SceneObject(ids, "Materials")
+
+    def __getitem__(self, colour):
+        if colour not in self._materials:
+            material = SceneObject(self._ids, _title(colour) + "Material")
+            material.add("Material", color=list(values.COLOURS[colour]))
+            self._materials[colour] = material
+            self.root.adopt(material)
+        return self._materials[colour]
+
+    def skin(self, name, colour, texture):
+        """A material of its own, whose texture the level changes."""
+        material = SceneObject(self._ids, name)
+        material.add("Material", color=list(values.COLOURS[colour]), mainTexture=texture)
+        self.root.adopt(material)
+        return material
+
+
+def _title(colour):
+    return "".join(part.capitalize() for part in colour.split("_"))
+
+
+def solid(ids, name, mesh, material, *, position=(0, 0, 0), size=(1, 1, 1), tag=None,
+          layer=None, active=True):
+    obj = SceneObject(ids, name, tag=tag, layer=layer, active=active, position=position,
+                      scale=size)
+    return obj.add("MeshRenderer", mesh=mesh, material=ref(material))
+
+
+def box(ids, name, palette, block):
+    """A block of a level's world, standing on its base height."""
+    centre = (block.x, block.base + block.height / 2, block.z)
+    return solid(ids, name, "cube", palette[block.paint], position=centre,
+                 size=(block.width, block.height, block.depth))
+
+
+def camera(ids, name, view, *, main=False, active=True):
+    position, euler = view
+    obj = SceneObject(ids, name, tag="MainCamera" if main else None, active=active,
+                      position=position, euler=euler)
+    return obj.add("Camera", fieldOfView=values.CAMERA_FIELD_OF_VIEW,
+                   farClip=values.CAMERA_FAR_CLIP)

@@ -1,0 +1,42 @@
+"""The garage's 3D showroom: ten vehicles on markers, spinning wheels, the gliding camera.
+
+Everything here starts up before the garage, which sets what the camera and the spinners
+reset at their own start-up."""
+
+from collections import namedtuple
+
+from . import values
+from .builder import SceneObject
+from .shapes import camera, solid
+from .vehicles import garage_vehicle
+
+Showroom = namedtuple("Showroom", "root camera models")
+
+
+def build(ids, palette):
+    markers, models = [], []
+    for number in range(1, values.VEHICLE_COUNT + 1):
+        x = (number - 1) * values.SHOWROOM_MARKER_SPACING
+        model = garage_vehicle(ids, number, palette, f"Vehicle{number}", spinning_wheels=True,
+                               position=(0, values.PLINTH_SIZE[1], 0))
+        plinth = solid(ids, "Plinth", "cylinder", palette["plinth"],
+                       position=(0, values.PLINTH_SIZE[1] / 2, 0), size=values.PLINTH_SIZE)
+        marker = SceneObject(ids, f"Marker{number}",
+                             position=(x, values.SHOWROOM_FLOOR_HEIGHT, 0))
+        markers.append(marker.adopt(plinth, model))
+        models.append(model)
+
+    width, thickness, depth = values.SHOWROOM_FLOOR_SIZE
+    floor = solid(ids, "Floor", "cube", palette["showroom_floor"],
+                  position=(markers[-1].position[0] / 2,
+                            values.SHOWROOM_FLOOR_HEIGHT - thickness / 2, 0),
+                  size=values.SHOWROOM_FLOOR_SIZE)
+
+    showroom_camera = camera(ids, "ShowroomCamera", (values.SHOWROOM_CAMERA_START, None),
+                             main=True)
+    end_markers = {f"endMarker{n}": markers[n].id for n in range(1, values.VEHICLE_COUNT)}
+    showroom_camera.add("MoveCamera", startMarker=markers[0].id,
+                        speed=values.SHOWROOM_CAMERA_SPEED, **end_markers)
+
+    root = SceneObject(ids, "Showroom").adopt(floor, *markers, showroom_camera)
+    return Showroom(root, showroom_camera, models)

@@ -1,0 +1,46 @@
+"""User-interface pieces: labels, pictures, buttons, overlays and dialogs, sounds."""
+
+from .builder import SceneObject
+
+
+def label(ids, name, text, *, active=True):
+    return SceneObject(ids, name, active=active).add("UIText", text=text)
+
+
+def picture(ids, name, sprite, *, active=True, enabled=True):
+    """An image; a banner or indicator that the game switches on starts with enabled=False."""
+    fields = {"sprite": sprite} if enabled else {"sprite": sprite, "enabled": False}
+    return SceneObject(ids, name, active=active).add("UIImage", **fields)
+
+
+def button(ids, name, caption, *on_click, active=True):
+    """A button whose caption is its first child."""
+    obj = SceneObject(ids, name, active=active)
+    obj.add("UIImage", sprite="button").add("UIButton", onClick=list(on_click))
+    return obj.adopt(label(ids, "Caption", caption))
+
+
+def overlay(ids, name, sprite, *children, active=False):
+    """A panel that covers the screen and keeps pointers from what lies under it."""
+    obj = SceneObject(ids, name, active=active)
+    obj.add("UIImage", sprite=sprite).add("PointerBlocker")
+    return obj.adopt(*children)
+
+
+def dialog(ids, name, message, *children):
+    return overlay(ids, name, "dialog", label(ids, "Message", message), *children)
+
+
+def panel(ids, name, *children, active=True):
+    return SceneObject(ids, name, active=active).adopt(*children)
+
+
+def sound(ids, name, clip, *, play_on_enable=False, loop=False, active=True):
+    obj = SceneObject(ids, name, active=active)
+    return obj.add("AudioSource", clip=clip, playOnEnable=play_on_enable, loop=loop)
+
+
+def on_click(obj, *bindings):
+    """Adds bindings to a button built before what they name (its own object, for one)."""
+    obj.component("UIButton")["onClick"].extend(bindings)
+    return obj
