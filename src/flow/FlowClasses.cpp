@@ -1,12 +1,21 @@
 #include "flow/FlowClasses.h"
 
+#include "flow/LevelSelectionScript.h"
+#include "flow/MainMenuScript.h"
+#include "flow/ObjectiveScript.h"
+#include "flow/StartSceneHandler.h"
+#include "flow/skipButtonScript.h"
 #include "platform/core/ClassRegistry.h"
 
 namespace game {
 
 void registerFlowClasses() {
     auto& registry = platform::ClassRegistry::instance();
-    (void)registry;
+    registry.add<MainMenuScript>("MainMenuScript");
+    registry.add<LevelSelectionScript>("LevelSelectionScript");
+    registry.add<ObjectiveScript>("ObjectiveScript");
+    registry.add<skipButtonScript>("skipButtonScript");
+    registry.add<StartSceneHandler>("StartSceneHandler");
 }
 
 }  // namespace game

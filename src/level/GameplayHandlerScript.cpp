@@ -1,0 +1,86 @@
+#include "level/GameplayHandlerScript.h"
+
+#include "game/Adverts.h"
+#include "game/PreferenceKeys.h"
+#include "game/Progress.h"
+#include "game/SceneArrays.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace game {
+
+void GameplayHandlerScript::describe(platform::ClassBuilder<GameplayHandlerScript>& c) {
+    c.field("CompleteDialog", &GameplayHandlerScript::CompleteDialog)
+        .field("failDia", &GameplayHandlerScript::failDia)
+        .field("PauseDialog", &GameplayHandlerScript::PauseDialog)
+        .field("Vehicles", &GameplayHandlerScript::Vehicles)
+        .field("currentVehicle", &GameplayHandlerScript::currentVehicle)
+        .field("PlayerVehicle", &GameplayHandlerScript::PlayerVehicle)
+        .field("cam", &GameplayHandlerScript::cam)
+        .field("Levels", &GameplayHandlerScript::Levels)
+        .op("PauseBtnClicked", &GameplayHandlerScript::PauseBtnClicked)
+        .op("ResumeBtnClicked", &GameplayHandlerScript::ResumeBtnClicked)
+        .op("RestartBtnClicked", &GameplayHandlerScript::RestartBtnClicked)
+        .op("NextBtnClicked", &GameplayHandlerScript::NextBtnClicked)
+        .op("HomeBtnClicked", &GameplayHandlerScript::HomeBtnClicked)
+        .op("completeAd", &GameplayHandlerScript::completeAd)
+        .op("completeDiaCall", &GameplayHandlerScript::completeDiaCall)
+        .op("failAd", &GameplayHandlerScript::failAd)
+        .op("failDiaCall", &GameplayHandlerScript::failDiaCall);
+}
+
+void GameplayHandlerScript::start() {
+    // A "SelectedBus" never written (0) drives vehicle 1.
+    currentVehicle = playableVehicle(store().getInt(keys::SelectedBus, 0));
+    const auto* vehicle = entryAt(Vehicles, currentVehicle - 1);
+    PlayerVehicle = vehicle ? *vehicle : platform::ObjectRef();
+    platform::setActive(PlayerVehicle, true);
+    if (auto* camera = cam.get(); camera && PlayerVehicle)
+        camera->target = PlayerVehicle->getComponent<platform::CarController>();
+    const int level = playableLevel(store().getInt(keys::CurrentLevel, 1));
+    setAllActive(Levels, false);
+    setEntryActive(Levels, level - 1, true);
+}
+
+void GameplayHandlerScript::PauseBtnClicked() {
+    showInterstitialIfAvailable(ads());
+    setTimeScale(0.0f);
+    platform::setActive(PauseDialog, true);
+}
+
+void GameplayHandlerScript::ResumeBtnClicked() {
+    setTimeScale(1.0f);
+    platform::setActive(PauseDialog, false);
+}
+
+void GameplayHandlerScript::leaveLevel(const std::string& sceneName) {
+    setTimeScale(1.0f);
+    loadScene(sceneName);
+}
+
+// Free drive never advances "CurrentLevel": next replays the level just won.
+void GameplayHandlerScript::RestartBtnClicked() { leaveLevel("Gameplay"); }
+
+void GameplayHandlerScript::NextBtnClicked() { leaveLevel("Gameplay"); }
+
+void GameplayHandlerScript::HomeBtnClicked() { leaveLevel("MainMenu"); }
+
+void GameplayHandlerScript::completeAd() {
+    invoke("completeDiaCall", 2.0);
+    showInterstitialIfAvailable(ads());
+}
+
+void GameplayHandlerScript::completeDiaCall() {
+    const int unlocked = store().getInt(keys::totalLevels, 1);
+    const int played = playableLevel(store().getInt(keys::CurrentLevel, 1));
+    if (unlocked == played) store().setInt(keys::totalLevels, nextProgress(unlocked));
+    platform::setActive(CompleteDialog, true);
+}
+
+void GameplayHandlerScript::failAd() {
+    invoke("failDiaCall", 2.0);
+    showInterstitialIfAvailable(ads());
+}
+
+void GameplayHandlerScript::failDiaCall() { platform::setActive(failDia, true); }
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/ui/UIText.h"
+
+namespace game {
+
+// The mission controller of the gameplay scene. Mission side: kill count, placed and
+// spawned enemies, the win. Outcome side: the end sequences, dialogs, pause and rewards.
+class GameplayScript : public platform::Behaviour {
+public:
+    static void describe(platform::ClassBuilder<GameplayScript>& c);
+    static void resetStatics();
+    // Whole seconds as "M : SS" ("2 : 05" for 125.7).
+    static std::string ToMinuteSeconds(float seconds);
+
+    static inline platform::Ref<GameplayScript> MyGameplay;
+    static inline bool isGameStarted = false;
+    static inline bool isGameComplete = false;
+    static inline int EnemyKill = 0;
+
+    // Mission side.
+    std::vector<platform::ObjectRef> GameButtons;
+    platform::ObjectRef CarControl;
+    platform::ObjectRef RoboControl;
+    platform::Ref<platform::UIText> KillText;
+    int TotalEnemy = 0;
+    int LevelsAi = 0;
+    int InstaniateAi = 0;
+    int levelNo = 0;
+    std::string AIPrefab1;
+    std::string AIPrefab2;
+    platform::ObjectRef Player;
+    int Identification = 0;
+    std::vector<int> levelTime;
+    platform::Ref<platform::UIText> TimeText;
+    int LevelTime = 0;
+    float currentTime = 0.0f;
+
+    // Outcome side.
+    platform::ObjectRef plzwait;
+    platform::ObjectRef doubleUp;
+    platform::Ref<platform::UIText> rewardText;
+    platform::ObjectRef objectiveDia;
+    platform::ObjectRef GameCompleteDialog;
+    platform::ObjectRef GameFailDialog;
+    platform::ObjectRef pauseDia;
+
+    void start() override;
+
+    void EnemyCount();
+    void countchkpoint();
+    void AiLevels();
+    void AiInsta();
+    void HideControl();
+    void HideGameButtons();
+    void ShowGameButtons();
+
+    void GameFailforAdsCalling();
+    void GameCompleteforAdsCalling();
+    void PleaseWaitImage();
+    void ShowGameOver();
+    void ShowGameComplete();
+    void AdsCalling();
+    void PauseBtnClicked();
+    void resumeBtnClicked();
+    void okBtnClicked();
+    void RestartBtnClicked();
+    void NextBtnClicked();
+    void HomeBtnClicked();
+    void VideoButtonClicked();
+    void CompleteMethod(bool completed);
+
+private:
+    platform::SceneObject* enemyGroup() const;
+    void showKills(int kills);
+    // A level ends once: the first end sequence claims the outcome, later ones do nothing.
+    bool claimOutcome();
+    void startEndSequence(const char* bannerName, const char* dialogStep);
+    void leaveLevel(const std::string& sceneName);
+
+    bool winScheduled = false;
+    bool outcomeClaimed = false;
+};
+
+}  // namespace game

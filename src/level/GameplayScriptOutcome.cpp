@@ -1,0 +1,137 @@
+// The outcome side of GameplayScript: end sequences, dialogs, pause, leaving, rewards.
+#include <cstdint>
+
+#include "game/Adverts.h"
+#include "game/PreferenceKeys.h"
+#include "game/Progress.h"
+#include "level/GameplayScript.h"
+#include "platform/ads/AdsFacade.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/UIImage.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+T* namedComponent(const platform::Engine& engine, const std::string& name) {
+    auto* object = engine.findByName(name);
+    return object ? object->getComponent<T>() : nullptr;
+}
+
+void setImageEnabled(const platform::Engine& engine, const std::string& name, bool enabled) {
+    if (auto* image = namedComponent<platform::UIImage>(engine, name)) image->setEnabled(enabled);
+}
+
+// The gameplay music gives way to the outcome's own sound.
+void playOutcomeSound(const platform::Engine& engine, const std::string& name) {
+    if (auto* music = namedComponent<platform::AudioSource>(engine, "GPSound")) music->Stop();
+    if (auto* sound = namedComponent<platform::AudioSource>(engine, name)) sound->Play();
+}
+
+}  // namespace
+
+bool GameplayScript::claimOutcome() {
+    if (outcomeClaimed) return false;
+    outcomeClaimed = true;
+    return true;
+}
+
+void GameplayScript::startEndSequence(const char* bannerName, const char* dialogStep) {
+    isGameComplete = true;
+    setImageEnabled(engine(), bannerName, true);
+    HideGameButtons();
+    invoke("PleaseWaitImage", 1.0);
+    invoke(dialogStep, 2.0);
+    invoke("AdsCalling", 2.0);
+}
+
+void GameplayScript::GameFailforAdsCalling() {
+    if (claimOutcome()) startEndSequence("failImg", "ShowGameOver");
+}
+
+void GameplayScript::GameCompleteforAdsCalling() {
+    if (claimOutcome()) startEndSequence("completeImg", "ShowGameComplete");
+}
+
+void GameplayScript::PleaseWaitImage() {
+    setImageEnabled(engine(), "failImg", false);
+    setImageEnabled(engine(), "completeImg", false);
+    platform::setActive(plzwait, true);
+}
+
+void GameplayScript::ShowGameOver() {
+    playOutcomeSound(engine(), "LevelFailSound");
+    isGameComplete = true;
+    platform::setActive(GameFailDialog, true);
+}
+
+void GameplayScript::ShowGameComplete() {
+    playOutcomeSound(engine(), "LevelCompleteSound");
+    const int unlocked = store().getInt(keys::totalLevels, 1);
+    const int played = playableLevel(store().getInt(keys::CurrentLevel, 1));
+    // Winning the highest unlocked level unlocks the next one.
+    if (unlocked == played) store().setInt(keys::totalLevels, nextProgress(unlocked));
+    isGameComplete = true;
+    store().setInt(keys::CurrentLevel, nextProgress(played));
+    platform::setActive(GameCompleteDialog, true);
+}
+
+void GameplayScript::AdsCalling() {
+    platform::setActive(plzwait, false);
+    showInterstitialIfAvailable(ads());
+}
+
+void GameplayScript::PauseBtnClicked() {
+    HideGameButtons();
+    platform::setActive(pauseDia, true);
+    showInterstitialIfAvailable(ads());
+    setTimeScale(0.0f);
+}
+
+void GameplayScript::resumeBtnClicked() {
+    setTimeScale(1.0f);
+    ShowGameButtons();
+    platform::setActive(pauseDia, false);
+}
+
+void GameplayScript::okBtnClicked() {
+    setTimeScale(1.0f);
+    platform::setActive(objectiveDia, false);
+    ShowGameButtons();
+    isGameStarted = true;
+}
+
+void GameplayScript::leaveLevel(const std::string& sceneName) {
+    setTimeScale(1.0f);
+    showInterstitialIfAvailable(ads());
+    loadScene(sceneName);
+}
+
+// Restart and next both load "CurrentLevel", which a win has already advanced.
+void GameplayScript::RestartBtnClicked() { leaveLevel("Gameplay"); }
+
+void GameplayScript::NextBtnClicked() { leaveLevel("Gameplay"); }
+
+void GameplayScript::HomeBtnClicked() { leaveLevel("MainMenu"); }
+
+void GameplayScript::VideoButtonClicked() {
+    setTimeScale(1.0f);
+    if (auto* click = namedComponent<platform::AudioSource>(engine(), "buttonclick")) click->Play();
+    if (!ads().rewardedAvailable()) return;
+    // The video may close after this scene is gone; the reference then reads as none.
+    ads().showRewarded([self = platform::Ref<GameplayScript>(this)](bool watched) {
+        if (auto* gameplay = self.get()) gameplay->CompleteMethod(watched);
+    });
+}
+
+void GameplayScript::CompleteMethod(bool completed) {
+    if (!completed) return;
+    // "CurrentLevel" is already advanced: the figure is 1000 per level just completed.
+    // Display only; the cash balance is not touched.
+    const std::int64_t nextLevel = store().getInt(keys::CurrentLevel, 1);
+    if (auto* text = rewardText.get()) text->text = std::to_string(nextLevel * 1000 - 1000);
+}
+
+}  // namespace game
