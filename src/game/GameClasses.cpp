@@ -3,6 +3,8 @@
 #include "flow/FlowClasses.h"
 #include "garage/GarageClasses.h"
 #include "level/LevelClasses.h"
+#include "robocar/RobocarClasses.h"
+#include "world/WorldClasses.h"
 
 namespace game {
 
@@ -13,6 +15,8 @@ void registerGameClasses() {
     registerFlowClasses();
     registerLevelClasses();
     registerGarageClasses();
+    registerWorldClasses();
+    registerRobocarClasses();
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "platform/anim/Animator.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/LoadError.h"
 #include "platform/core/SceneObject.h"
 
@@ -54,6 +57,7 @@ void Animator::Play(const std::string& clipName) {
     if (!findClip(clipName)) return;
     current_ = clipName;
     time_ = 0.0f;
+    atClipStart_ = true;
 }
 
 void Animator::onEnable() {
@@ -62,25 +66,35 @@ void Animator::onEnable() {
 
 void Animator::animate(float seconds) {
     const AnimationClip* clip = findClip(current_);
-    if (!clip) return;
-    const float from = time_;
-    float to = from + seconds * speed;
-    // Events fire when playback passes their time; an event at the very end fires once.
+    float remaining = seconds * speed;
+    if (!clip || remaining <= 0.0f) return;
     const std::string playing = current_;
-    for (auto& event : clip->events) {
-        if (event.time > from && event.time <= to) {
+    // One pass per loop crossed, so events just after the wrap fire in the same frame.
+    for (;;) {
+        const float from = time_;
+        const float end = from + remaining;
+        const float to = std::min(end, clip->length);
+        for (auto& event : clip->events) {
+            const bool reached = atClipStart_ ? event.time >= from : event.time > from;
+            if (!reached || event.time > to) continue;
             event.binding.invoke(engine());
-            if (current_ != playing || !isActiveAndEnabled()) return;
+            if (current_ != playing) return;  // the event started another clip
+            if (!isActiveAndEnabled()) {
+                // Switched off by its own event: pick up after it when enabled again.
+                time_ = event.time;
+                atClipStart_ = false;
+                return;
+            }
         }
+        time_ = to;
+        atClipStart_ = false;
+        if (end < clip->length || !clip->loop) return;
+        // A frame longer than whole loops plays only the last of them.
+        remaining = std::fmod(end - clip->length, clip->length);
+        time_ = 0.0f;
+        atClipStart_ = true;
+        if (remaining <= 0.0f) return;
     }
-    if (to >= clip->length) {
-        if (clip->loop) {
-            to = std::fmod(to, clip->length);
-        } else {
-            to = clip->length;
-        }
-    }
-    time_ = to;
 }
 
 }  // namespace platform

@@ -61,6 +61,7 @@ private:
     std::map<std::string, bool> triggers_;
     std::string current_;
     float time_ = 0.0f;
+    bool atClipStart_ = false;  // events at the playback time itself still fire
 };
 
 }  // namespace platform

@@ -38,13 +38,24 @@ const BuiltInOperation* findBuiltIn(const std::string& className, const std::str
     return nullptr;
 }
 
+bool isBuiltInClass(const std::string& className) {
+    for (auto& op : builtIns)
+        if (className == op.className) return true;
+    return false;
+}
+
 bool argumentFits(ArgKind kind, const Value& v) {
     switch (kind) {
-        case ArgKind::None: return std::holds_alternative<std::monostate>(v.data);
-        case ArgKind::Int: return v.as<int>() != nullptr;
-        case ArgKind::Float: return v.as<int>() || v.as<float>();
-        case ArgKind::Bool: return v.as<bool>() != nullptr;
-        case ArgKind::Text: return v.as<std::string>() != nullptr;
+        case ArgKind::None:
+            return std::holds_alternative<std::monostate>(v.data);
+        case ArgKind::Int:
+            return v.as<int>() != nullptr;
+        case ArgKind::Float:
+            return v.as<int>() || v.as<float>();
+        case ArgKind::Bool:
+            return v.as<bool>() != nullptr;
+        case ArgKind::Text:
+            return v.as<std::string>() != nullptr;
         case ArgKind::Object:
         case ArgKind::Component:
             return v.as<ObjectRef>() || v.as<AnyComponentRef>() ||
@@ -64,8 +75,7 @@ Value argumentFromJson(const nlohmann::json& j, LoadContext& ctx) {
         if (!j.contains("class")) return ObjectRef(owner);
         const std::string className = j["class"].get<std::string>();
         Component* component = owner->componentByClass(className);
-        if (!component)
-            throw LoadError("object '" + owner->name() + "' carries no " + className);
+        if (!component) throw LoadError("object '" + owner->name() + "' carries no " + className);
         return AnyComponentRef{ObjectRef(owner), component};
     }
     failField("an argument (number, bool, text or {\"ref\": id})", j);
@@ -80,6 +90,8 @@ std::string checkOperation(const std::string& className, const std::string& oper
         kind = builtIn->argument;
     } else {
         const ClassInfo* info = ClassRegistry::instance().find(className);
+        if (!info && isBuiltInClass(className))
+            return className + " has no operation '" + operation + "'";
         if (!info) return "unknown class '" + className + "'";
         const OperationInfo* op = info->operation(operation);
         if (!op) return className + " has no operation '" + operation + "'";

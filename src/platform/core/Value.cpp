@@ -22,7 +22,10 @@ bool Value::toFloat(float& out) const {
 
 bool Value::toInt(int& out) const {
     if (auto i = as<int>()) return out = *i, true;
-    if (auto f = as<float>(); f && std::floor(*f) == *f) return out = static_cast<int>(*f), true;
+    // Only whole numbers an int can hold; a cast of anything else is undefined.
+    if (auto f = as<float>();
+        f && std::floor(*f) == *f && *f >= -2147483648.0f && *f < 2147483648.0f)
+        return out = static_cast<int>(*f), true;
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/ClassBuilder.h"
@@ -14,10 +15,14 @@ public:
         c.field("sprite", &UIImage::sprite).field("fill", &UIImage::fill_);
     }
     std::string sprite;
-    float fill() const { return std::clamp(fill_, 0.0f, 1.0f); }
-    void setFill(float amount) { fill_ = std::clamp(amount, 0.0f, 1.0f); }
+    float fill() const { return clampedFill(fill_); }
+    void setFill(float amount) { fill_ = clampedFill(amount); }
 
 private:
+    // A bar computed as 0/0 (nothing left of nothing) draws empty rather than undefined.
+    static float clampedFill(float amount) {
+        return std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+    }
     float fill_ = 1.0f;
 };
 

@@ -1,0 +1,100 @@
+#include <fstream>
+
+#include "PlatformFixture.h"
+#include "platform/core/LoadError.h"
+
+namespace platform_tests {
+namespace {
+
+class LoaderErrors : public PlatformFixture {
+protected:
+    // The message of the LoadError that loading "Bad" raises; fails the test on anything else.
+    std::string loadErrorOf(const std::string& fileText) {
+        std::ofstream(assets.dir() / "scenes" / "Bad.json") << fileText;
+        try {
+            engine().loadSceneNow("Bad");
+        } catch (const platform::LoadError& e) {
+            return e.what();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not a LoadError: " << e.what();
+            return {};
+        }
+        ADD_FAILURE() << "loaded without an error";
+        return {};
+    }
+    static std::string sceneText(const json& objects) { return json{{"objects", objects}}.dump(); }
+};
+
+TEST_F(LoaderErrors, EachFaultNamesTheFileTheObjectAndTheFieldAndKeepsTheOldScene) {
+    json withTag = sceneObject(1, "Thing");
+    withTag["tag"] = 5;
+    const auto probeWith = [](const json& fields) {
+        json probe = ts::component("Probe", fields);
+        return sceneObject(1, "Thing", {probe});
+    };
+    struct Case {
+        const char* name;
+        std::string fileText;
+        std::vector<std::string> mentions;
+    };
+    const Case cases[] = {
+        {"unknown component type",
+         sceneText(json::array({sceneObject(1, "Thing", {ts::component("Hoverboard")})})),
+         {"Thing", "Hoverboard"}},
+        {"unknown field in a child",
+         sceneText(json::array(
+             {sceneObject(7, "Parent", json::array(),
+                          {sceneObject(1, "Thing", {ts::component("Probe", {{"bogus", 1}})})})})),
+         {"Thing", "Probe.bogus", "unknown field"}},
+        {"unknown operation",
+         sceneText(json::array({probeWith({{"onPoke", {binding(1, "Probe", "Jump")}}})})),
+         {"Thing", "Probe.onPoke", "Jump"}},
+        {"unknown operation of an object",
+         sceneText(json::array({probeWith({{"onPoke", {binding(1, "SceneObject", "Fly")}}})})),
+         {"Thing", "Probe.onPoke", "SceneObject has no operation 'Fly'"}},
+        {"wrong argument kind",
+         sceneText(json::array({probeWith({{"onPoke", {binding(1, "Probe", "Add", "five")}}})})),
+         {"Thing", "Probe.onPoke", "Probe.Add"}},
+        {"id used twice",
+         sceneText(json::array({sceneObject(1, "First"), sceneObject(1, "Twin")})),
+         {"Twin", "id 1"}},
+        {"reference to an undefined id",
+         sceneText(json::array({probeWith({{"other", 99}})})),
+         {"Thing", "Probe.other", "99"}},
+        {"wrong value type of a field",
+         sceneText(json::array({probeWith({{"counter", "many"}})})),
+         {"Thing", "Probe.counter", "an integer"}},
+        {"wrong value type of an object key",
+         sceneText(json::array({withTag})),
+         {"Thing", "tag", "a text"}},
+        {"component that is not an object",
+         sceneText(json::array({sceneObject(1, "Thing", {5})})),
+         {"Thing", "type"}},
+        {"not JSON", "{\"objects\": [", {"JSON"}},
+    };
+
+    load(json::array({sceneObject(
+        1, "Keeper",
+        {ts::component("Probe", {{"label", "k"}, {"onPoke", {binding(1, "Probe", "Ping")}}})})}));
+    const std::size_t objectCount = engine().objects().size();
+    takeJournal();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string message = loadErrorOf(c.fileText);
+        EXPECT_NE(message.find("Bad.json"), std::string::npos) << message;
+        for (const std::string& mention : c.mentions)
+            EXPECT_NE(message.find(mention), std::string::npos) << message;
+        EXPECT_EQ(engine().sceneName(), "Test");
+        EXPECT_EQ(engine().objects().size(), objectCount);
+        EXPECT_TRUE(takeJournal().empty());  // no moment of a half-built object, no death
+    }
+
+    // The old scene still runs.
+    component<Probe>("Keeper").Poke();
+    frames(2);
+    EXPECT_EQ(takeJournal(), (std::vector<std::string>{"k:Ping", "k:start"}));
+    EXPECT_EQ(component<Probe>("Keeper").counter, 2);
+}
+
+}  // namespace
+}  // namespace platform_tests
