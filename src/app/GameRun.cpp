@@ -6,11 +6,15 @@
 
 namespace app {
 
+void registerAllClasses() {
+    platform::registerPlatformClasses();
+    game::registerGameClasses();
+}
+
 namespace {
 // Registration happens before the engine member exists, so statics reset first of all.
 const std::filesystem::path& prepareRun(const std::filesystem::path& assetsDir) {
-    platform::registerPlatformClasses();
-    game::registerGameClasses();
+    registerAllClasses();
     platform::ClassRegistry::instance().resetAllStatics();
     return assetsDir;
 }
@@ -22,6 +26,7 @@ GameRun::GameRun(const std::filesystem::path& assetsDir, platform::PreferenceSto
     engine_.setStore(&store_);
     engine_.setAds(&ads_);
     engine_.addService(ads_);
+    engine_.addService(physics_);
     engine_.addService(storeCommit_);
 }
 

@@ -3,9 +3,14 @@
 
 #include "platform/ads/LocalAds.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace app {
+
+// Adds every platform and game class to the class registry (once per process), so scripts
+// can name them before a run starts.
+void registerAllClasses();
 
 // One run of the app: every class registered, every static back at its start value, an
 // engine wired to the store and the adverts. The store outlives runs (it is the saved game).
@@ -19,6 +24,7 @@ public:
     platform::Engine& engine() { return engine_; }
     platform::PreferenceStore& store() { return store_; }
     platform::LocalAds& ads() { return ads_; }
+    platform::PhysicsWorld& physics() { return physics_; }
 
 private:
     // All writes of a frame land together at its end.
@@ -33,6 +39,7 @@ private:
 
     platform::PreferenceStore& store_;
     platform::LocalAds ads_;
+    platform::PhysicsWorld physics_;
     StoreCommit storeCommit_;
     platform::Engine engine_;
 };

@@ -19,7 +19,8 @@ std::filesystem::path assetsDir() {
 std::filesystem::path dataDir(const std::optional<std::string>& commandLineOverride) {
     if (commandLineOverride) return *commandLineOverride;
     if (auto dir = environment("ROBOCAR_DATA_DIR")) return *dir;
-    if (auto xdg = environment("XDG_DATA_HOME")) return std::filesystem::path(*xdg) / "robocar-patrol";
+    if (auto xdg = environment("XDG_DATA_HOME"))
+        return std::filesystem::path(*xdg) / "robocar-patrol";
     return std::filesystem::path(environment("HOME").value_or(".")) / ".local" / "share" /
            "robocar-patrol";
 }

@@ -93,6 +93,12 @@ std::optional<std::string> PreferenceStore::describe(const std::string& key) con
     return std::get<std::string>(found->second);
 }
 
+std::optional<PreferenceValue> PreferenceStore::value(const std::string& key) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
 void PreferenceStore::clear() {
     for (const auto& entry : values_) dirty_.insert(entry.first);
     values_.clear();

@@ -38,6 +38,9 @@ public:
     // Stored value as text for debugging tools (nullopt when never written): ints and text as
     // is, floats shortest round-trip.
     std::optional<std::string> describe(const std::string& key) const;
+    // The stored value with its type (scripts compare ints, floats and text apart); none when
+    // never written.
+    std::optional<PreferenceValue> value(const std::string& key) const;
     void clear();  // removes every key (a pending change like any other)
     // Writes all changes since the last commit in ONE transaction (called at each frame's end
     // and on quit). On failure logs once and keeps the changes for the next commit.

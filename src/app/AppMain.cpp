@@ -1,0 +1,36 @@
+#include "app/AppMain.h"
+
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/Paths.h"
+#include "app/demo/HeadlessDemo.h"
+#include "app/scenario/ScenarioRunner.h"
+
+namespace app {
+
+int runApp(int argc, char** argv) {
+    auto parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (auto* problem = std::get_if<std::string>(&parsed)) {
+        std::cerr << "robocar: " << *problem << "\n\n" << usageText();
+        return 2;
+    }
+    const CommandLine& line = std::get<CommandLine>(parsed);
+    switch (line.action) {
+        case CommandLine::Action::Usage:
+            std::cout << usageText();
+            return 0;
+        case CommandLine::Action::Scenario: {
+            ScenarioOptions options{assetsDir(), std::nullopt, line.verbose};
+            if (line.storeFile) options.storeFile = *line.storeFile;
+            std::vector<std::filesystem::path> files(line.scenarioFiles.begin(),
+                                                     line.scenarioFiles.end());
+            return runScenarios(options, files, std::cout);
+        }
+        case CommandLine::Action::Demo:
+            return runHeadlessDemo(assetsDir(), dataDir(line.dataDir), std::cout);
+    }
+    return 2;
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+namespace app {
+
+struct ScenarioOptions {
+    std::filesystem::path assetsDir;
+    // A store file shared by every script; each script gets an empty in-memory store if unset.
+    std::optional<std::filesystem::path> storeFile;
+    bool verbose = false;  // echo the game's log lines to stderr
+};
+
+// Plays each script, headless at a fixed frame time, as a new run of the app. A script
+// stops at its first failed expectation or error and the next one runs. Prints
+// "FILE:LINE: …" for what went wrong, PASS/FAIL per script and a summary.
+// Returns 0 when all pass, 1 when an expectation failed, 2 when a script could not run.
+int runScenarios(const ScenarioOptions& options, const std::vector<std::filesystem::path>& files,
+                 std::ostream& out);
+
+}  // namespace app

@@ -1,0 +1,102 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/scenario/Target.h"
+#include "app/scenario/Token.h"
+#include "platform/store/PreferenceValue.h"
+
+namespace app {
+
+namespace command {
+struct StoreSet {
+    std::string key;
+    platform::PreferenceValue value;
+};
+struct StoreClear {};
+struct Seed {
+    std::uint32_t seed;
+};
+struct ClockSet {
+    std::uint64_t ticks;
+};
+struct ClockAdvance {
+    double seconds;
+};
+struct Ads {
+    enum class Setting { Interstitial, Rewarded, Outcome };
+    Setting setting;
+    bool on;  // available, or watched to the end
+};
+struct MapScene {
+    std::string name;
+    std::string fileBase;
+};
+struct Override {
+    std::string className;
+    std::string field;
+    Token value;
+};
+struct Open {
+    std::string scene;
+};
+struct Restart {};
+struct FrameTime {
+    double seconds;
+};
+struct Frames {
+    std::int64_t count;
+};
+struct Wait {
+    double seconds;
+};
+struct Call {
+    Target target;
+    std::string operation;
+    std::optional<Token> argument;
+};
+struct Pointer {
+    enum class Action { Press, Release, Click };
+    Action action;
+    Target target;
+};
+struct Set {
+    Target target;
+    Token value;
+};
+struct Print {
+    Target target;
+};
+enum class Compare { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Near };
+struct Expect {
+    Target target;
+    Compare compare;
+    Token expected;
+};
+struct ExpectLog {
+    std::string text;
+};
+}  // namespace command
+
+using Command =
+    std::variant<command::StoreSet, command::StoreClear, command::Seed, command::ClockSet,
+                 command::ClockAdvance, command::Ads, command::MapScene, command::Override,
+                 command::Open, command::Restart, command::FrameTime, command::Frames,
+                 command::Wait, command::Call, command::Pointer, command::Set, command::Print,
+                 command::Expect, command::ExpectLog>;
+
+struct ScriptLine {
+    int line;
+    Command command;
+};
+
+// Parses a whole script before any of it runs; throws ScriptError with the line.
+std::vector<ScriptLine> parseScript(std::string_view text);
+
+const char* compareSymbol(command::Compare compare);
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "app/scenario/Token.h"
+
+namespace app {
+
+// One step after a target's base: .field or .property, [k], or :Class.
+struct TargetStep {
+    enum class Kind { Member, Index, Component };
+    Kind kind;
+    std::string name;  // Member: field or property; Component: class
+    std::size_t index = 0;
+};
+
+// What a script line points at, as parsed; resolved against the scene when the line runs.
+struct Target {
+    enum class Base {
+        Store,             // store:KEY
+        Static,            // static:Class.field
+        Scene,             // scene
+        Time,              // time
+        TimeScale,         // timescale
+        AdsInterstitials,  // ads:interstitials
+        AdsRewarded,       // ads:rewarded
+        LogCount,          // log:"TEXT"
+        Clock,             // clock
+        Behaviour,         // Class[#i]
+        NamedObject,       // @Name[#i]
+        ObjectPath,        // @A/B/C
+        Button,            // button:Class.operation[#i]
+    };
+    Base base = Base::Scene;
+    std::string className;
+    std::string name;                     // key, static field, log text, object name, operation
+    std::vector<std::string> objectPath;  // ObjectPath: names from a top-level object down
+    std::size_t instance = 0;             // [#i]
+    std::vector<TargetStep> steps;
+    std::string written;  // as the script wrote it, for messages
+};
+
+// Parses a target word; classes, statics and button operations must exist in the class
+// registry. Throws ScriptError with the reason.
+Target parseTarget(const Token& token);
+
+}  // namespace app

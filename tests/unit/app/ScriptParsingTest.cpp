@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "ScenarioFixture.h"
+#include "app/scenario/ScriptError.h"
+#include "app/scenario/Token.h"
+
+namespace {
+
+using testing_support::ScenarioTest;
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> texts;
+    for (auto& token : app::tokenizeLine(line)) texts.push_back(token.text);
+    return texts;
+}
+
+TEST(ScriptTokens, QuotesKeepSpacesAndCommentsStartOnlyAtAWord) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"expect @Hud.text == \"Kills 0/5\"", {"expect", "@Hud.text", "==", "Kills 0/5"}},
+        {"  frames\t3  # three more", {"frames", "3"}},
+        {"# only a comment", {}},
+        {"", {}},
+        {"print Probe[#1].label", {"print", "Probe[#1].label"}},
+        {"expect log:\"a b\" == 1", {"expect", "log:a b", "==", "1"}},
+        {"set @Hud.text \"say \\\"hi\\\" # not a comment\"",
+         {"set", "@Hud.text", "say \"hi\" # not a comment"}},
+        {"set @Hud.text \"\"", {"set", "@Hud.text", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(words(c.line), c.words);
+    }
+}
+
+TEST(ScriptTokens, MarksQuotedTextSoItIsNeverSyntax) {
+    const auto tokens = app::tokenizeLine("@\"Main.Camera\".active \"none\" none \"a\"b");
+    ASSERT_EQ(tokens.size(), 4u);
+    EXPECT_EQ(tokens[0].text, "@Main.Camera.active");
+    EXPECT_FALSE(tokens[0].isSyntax(5, '.'));  // inside the quotes
+    EXPECT_TRUE(tokens[0].isSyntax(12, '.'));
+    EXPECT_TRUE(tokens[1].wholeQuoted);
+    EXPECT_FALSE(tokens[2].wholeQuoted);
+    EXPECT_FALSE(tokens[3].wholeQuoted);  // "a"b is a word with a quoted part
+    EXPECT_THROW(app::tokenizeLine("print \"open"), app::ScriptError);
+}
+
+// Every bad line stops the file before anything runs, with exit 2 and FILE:LINE.
+TEST_F(ScenarioTest, ALineThatDoesNotParseStopsTheFileBeforeItRuns) {
+    struct Case {
+        std::string line;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"jump 3", "unknown command 'jump'"},
+        {"frames three", "expected a frame count, got 'three'"},
+        {"frames -1", "frames needs 0 or more"},
+        {"frametime 0", "seconds must be above 0"},
+        {"store set Cash double 5", "store values are int, float or text"},
+        {"store set Cash int 5.5", "expected an integer"},
+        {"clock set -5", "expected ticks"},
+        {"ads outcome maybe", "expected watched or closed"},
+        {"scenes Gameplay=../elsewhere",
+         "scene '../elsewhere' must be a plain name in the scenes folder"},
+        {"open /tmp/Gameplay", "scene '/tmp/Gameplay' must be a plain name in the scenes folder"},
+        {"override Probe.nothing 1", "Probe has no field 'nothing'"},
+        {"expect Nobody.counter == 1", "unknown class 'Nobody'"},
+        {"expect Probe.counter === 1", "expected one of == != < <= > >= ~"},
+        {"expect Probe.counter == 1 2", "usage: expect TARGET OP VALUE"},
+        {"print static:Probe.counter", "Probe has no static 'counter'"},
+        {"press button:Probe.Fly", "Probe has no operation 'Fly'"},
+        {"print @Player:Nobody", "unknown class 'Nobody'"},
+        {"print Probe.numbers[#1]", "an instance index [#i] goes right after a class or a name"},
+        {"print Probe[#x]", "expected a whole number"},
+        {"print scene.name", "'scene' takes no path"},
+        {"print ads:clicks", "ads: counts 'interstitials' or 'rewarded'"},
+        {"print @\"Hud", "unterminated quote"},
+        {"call Probe", "usage: call TARGET OPERATION [ARG]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto file = script("bad.scenario", "print scene\n# a comment\n" + c.line + "\n");
+        EXPECT_EQ(run({file}), 2);
+        // Only the reason and the verdict: the print on line 1 never ran.
+        const std::string first = output.substr(0, output.find('\n'));
+        EXPECT_EQ(first.rfind(file.string() + ":3: " + c.reason, 0), 0u) << first;
+        EXPECT_EQ(output.substr(first.size()),
+                  "\nFAIL " + file.string() + "\n0 of 1 scenario files passed\n");
+    }
+}
+
+}  // namespace
