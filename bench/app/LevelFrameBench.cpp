@@ -1,0 +1,42 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/GameRun.h"
+#include "app/Paths.h"
+#include "game/PreferenceKeys.h"
+#include "level/GameplayScript.h"
+#include "level/SceneManagerG.h"
+#include "platform/core/SceneObject.h"
+
+namespace bench {
+namespace {
+
+constexpr double frame = 1.0 / 60.0;
+
+// One frame (logic and physics) of the last, heaviest level with every placed enemy out.
+void heaviestLevelFrame(benchmark::State& state) {
+    const std::filesystem::path assets = app::assetsDir();
+    auto store = platform::PreferenceStore::inMemory();
+    store->setInt(game::keys::CurrentLevel, 10);
+    app::GameRun run(assets, *store, platform::LocalAds::Mode::Scripted);
+    platform::Engine& engine = run.engine();
+    engine.loadSceneNow("Gameplay");
+    engine.runFrame(frame);  // start-ups: the mission controller registers itself
+    auto* manager = engine.findComponent<game::SceneManagerG>();
+    game::GameplayScript* gameplay = game::GameplayScript::MyGameplay.get();
+    if (!manager || !gameplay) {
+        state.SkipWithError("the Gameplay scene has no level controller");
+        return;
+    }
+    manager->LevelOn();
+    platform::SceneObject* group = manager->levels.back().get();
+    while (group && group->childCount() > 0) gameplay->AiLevels();
+    for (auto _ : state) engine.runFrame(frame);
+    state.counters["enemies"] = static_cast<double>(engine.findAllWithTag("Enemy").size());
+    state.counters["objects"] = static_cast<double>(engine.objects().size());
+}
+BENCHMARK(heaviestLevelFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,26 @@
+#include "world/BallLauncher.h"
+
+#include "platform/physics/RigidBody.h"
+
+namespace game {
+
+void BallLauncher::start() { startSequence("BallF"); }
+
+platform::Sequence BallLauncher::BallF() {
+    const platform::ObjectRef ball = throwBall();
+    co_await platform::wait(WaitTime);
+    if (removesEachBall)
+        if (auto* thrown = ball.get()) engine().remove(*thrown);
+    startSequence("BallF");
+}
+
+platform::ObjectRef BallLauncher::throwBall() {
+    auto* ball = engine().instantiate(BALL, gameObject().position(), gameObject().rotation());
+    if (!ball) return {};
+    if (auto* body = ball->getComponent<platform::RigidBody>())
+        body->addRelativeForce(platform::Vec3(0.0f, 0.0f, 1.0f) * static_cast<float>(Force),
+                               platform::ForceMode::Force);
+    return ball;
+}
+
+}  // namespace game

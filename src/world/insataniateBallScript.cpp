@@ -1,0 +1,9 @@
+#include "world/insataniateBallScript.h"
+
+namespace game {
+
+void insataniateBallScript::describe(platform::ClassBuilder<insataniateBallScript>& c) {
+    describeLauncher(c);
+}
+
+}  // namespace game
