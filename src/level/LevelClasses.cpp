@@ -1,8 +1,12 @@
 #include "level/LevelClasses.h"
 
+#include "level/CompleteFailScript.h"
+#include "level/GameOverScript.h"
 #include "level/GameplayHandlerScript.h"
 #include "level/GameplayScript.h"
+#include "level/HealthScriptHandler.h"
 #include "level/SceneManagerG.h"
+#include "level/lastCheckPointScript.h"
 #include "platform/core/ClassRegistry.h"
 
 namespace game {
@@ -12,6 +16,10 @@ void registerLevelClasses() {
     registry.add<SceneManagerG>("SceneManagerG");
     registry.add<GameplayScript>("GameplayScript");
     registry.add<GameplayHandlerScript>("GameplayHandlerScript");
+    registry.add<lastCheckPointScript>("lastCheckPointScript");
+    registry.add<CompleteFailScript>("CompleteFailScript");
+    registry.add<GameOverScript>("GameOverScript");
+    registry.add<HealthScriptHandler>("HealthScriptHandler");
 }
 
 }  // namespace game

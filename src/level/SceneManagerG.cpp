@@ -6,6 +6,8 @@
 #include "game/Progress.h"
 #include "game/SceneArrays.h"
 #include "level/GameplayScript.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -37,6 +39,12 @@ void SceneManagerG::describe(platform::ClassBuilder<SceneManagerG>& c) {
         .field("TextureRobo3", &SceneManagerG::TextureRobo3)
         .op("LevelOn", &SceneManagerG::LevelOn)
         .op("_MapController", &SceneManagerG::_MapController)
+        .op("FireDown", &SceneManagerG::FireDown)
+        .op("FireUp", &SceneManagerG::FireUp)
+        .op("FireDown1", &SceneManagerG::FireDown1)
+        .op("FireUp1", &SceneManagerG::FireUp1)
+        .op("RocketFireDown", &SceneManagerG::RocketFireDown)
+        .sequence("RocketOff", &SceneManagerG::RocketOff)
         .staticField("MyManager", &SceneManagerG::MyManager)
         .resetStatics(&SceneManagerG::resetStatics);
 }
@@ -113,6 +121,43 @@ void SceneManagerG::LevelOn() {
 
 void SceneManagerG::_MapController() {
     if (auto* map = MapController.get()) map->followedPlayer = activeCar;
+}
+
+void SceneManagerG::FireDown(platform::ProjectileLauncher* FireScript) {
+    if (!GameplayScript::isGameComplete && FireScript) FireScript->gunPress();
+}
+
+void SceneManagerG::FireUp(platform::ProjectileLauncher* FireScript) {
+    if (FireScript) FireScript->gunRelease();
+}
+
+void SceneManagerG::FireDown1(platform::ProjectileLauncher* FireScript) { FireDown(FireScript); }
+
+void SceneManagerG::FireUp1(platform::ProjectileLauncher* FireScript) { FireUp(FireScript); }
+
+// The rocket animation moves the robot, so physics lets go of it meanwhile.
+void SceneManagerG::RocketFireDown() {
+    auto* robo = Robo.get();
+    if (auto* animator = robo ? robo->getComponent<platform::Animator>() : nullptr) {
+        animator->SetBool("Rocket", true);
+        animator->applyRootMotion = true;
+    }
+    if (auto* body = robo ? robo->getComponent<platform::RigidBody>() : nullptr)
+        body->isKinematic = true;
+    platform::setActive(RocketBtn, false);
+    startSequence("RocketOff");
+}
+
+platform::Sequence SceneManagerG::RocketOff() {
+    co_await platform::wait(0.1);
+    platform::setActive(RocketBtn, true);
+    if (auto* animator = Robo ? Robo->getComponent<platform::Animator>() : nullptr) {
+        animator->SetBool("Rocket", false);
+        animator->applyRootMotion = false;
+    }
+    co_await platform::wait(2.0);
+    if (auto* body = Robo ? Robo->getComponent<platform::RigidBody>() : nullptr)
+        body->isKinematic = false;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/packages/Minimap.h"
+#include "platform/packages/ProjectileLauncher.h"
 #include "platform/render/Material.h"
 #include "platform/ui/UIText.h"
 
@@ -49,7 +50,15 @@ public:
     void LevelOn();
     void _MapController();
 
+    // Gun buttons: a press is refused once the level has ended, a release always passes.
+    void FireDown(platform::ProjectileLauncher* FireScript);
+    void FireUp(platform::ProjectileLauncher* FireScript);
+    void FireDown1(platform::ProjectileLauncher* FireScript);
+    void FireUp1(platform::ProjectileLauncher* FireScript);
+    void RocketFireDown();
+
 private:
+    platform::Sequence RocketOff();
     void readProgress();
     void placePlayer();
     void TextureHandler();

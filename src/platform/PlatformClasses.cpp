@@ -5,8 +5,15 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/SceneEvent.h"
 #include "platform/packages/CarController.h"
+#include "platform/packages/ExplosionEffect.h"
 #include "platform/packages/Minimap.h"
+#include "platform/packages/ProjectileLauncher.h"
+#include "platform/packages/ShooterBullet.h"
 #include "platform/packages/SplinePathFollower.h"
+#include "platform/packages/ThirdPersonCamera.h"
+#include "platform/packages/VehicleBody.h"
+#include "platform/packages/VehicleCameraController.h"
+#include "platform/physics/PhysicsClasses.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/ui/UIButton.h"
@@ -34,9 +41,16 @@ void registerPlatformClasses() {
     registry.add<MinimapMarker>("MinimapMarker");
     registry.add<CarController>("CarController");
     registry.add<VehicleFollowCamera>("VehicleFollowCamera");
+    registry.add<VehicleCameraController>("VehicleCameraController");
     registry.add<SplinePathFollower>("SplinePathFollower");
     registry.add<ContinuousSpinner>("ContinuousSpinner");
     registry.add<ParticleEffect>("ParticleEffect");
+    registry.add<ProjectileLauncher>("ProjectileLauncher");
+    registry.add<ExplosionEffect>("ExplosionEffect");
+    registry.add<ShooterBullet>("ShooterBullet");
+    registry.add<VehicleBody>("VehicleBody");
+    registry.add<ThirdPersonCamera>("ThirdPersonCamera");
+    registerPhysicsClasses();
 }
 
 }  // namespace platform

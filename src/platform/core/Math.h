@@ -2,6 +2,7 @@
 #define GLM_FORCE_SILENT_WARNINGS
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 
 namespace platform {
 
@@ -17,6 +18,15 @@ inline Quat identityRotation() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
 Quat rotationFromComponents(float x, float y, float z, float w);
 
 Quat rotationFromEulerDegrees(const Vec3& degrees);
+
+// The rotation whose forward axis (0, 0, 1) points along DIRECTION, kept upright where it can
+// be; none for a direction with no length (a target already reached) or not finite.
+std::optional<Quat> lookRotation(const Vec3& direction);
+// The shortest turn taking direction FROM onto direction TO; the identity when either has no
+// length or is not finite.
+Quat rotationBetween(const Vec3& from, const Vec3& to);
+// CURRENT moved toward TARGET by at most MAXDISTANCE, never past it.
+Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDistance);
 
 // A position with a rotation (spawn points, saved poses).
 struct Pose {

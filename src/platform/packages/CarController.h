@@ -4,14 +4,35 @@
 
 namespace platform {
 
-// The first vehicle package's car controller; with the engine off the car does not drive.
+// The first vehicle package's car controller. Every physics step it drives the rigid body
+// on its own object toward `throttle` × `maxSpeed` along the car's forward axis, keeps the
+// tyres from sliding sideways and turns the car with `steer`. With the engine off, or the
+// body kinematic, it drives nothing and the car rolls on under physics alone.
 class CarController : public Component {
 public:
     static void describe(ClassBuilder<CarController>& c) {
-        c.field("engineOn", &CarController::engineOn).field("maxSpeed", &CarController::maxSpeed);
+        c.field("engineOn", &CarController::engineOn)
+            .field("maxSpeed", &CarController::maxSpeed)
+            .field("acceleration", &CarController::acceleration)
+            .field("turnRate", &CarController::turnRate)
+            .field("throttle", &CarController::throttle)
+            .field("steer", &CarController::steer)
+            .op("SetThrottle", &CarController::SetThrottle)
+            .op("SetSteer", &CarController::SetSteer)
+            .op("EngineOff", &CarController::EngineOff);
     }
     bool engineOn = true;
-    float maxSpeed = 20.0f;
+    float maxSpeed = 20.0f;      // world units per second at full throttle
+    float acceleration = 10.0f;  // speed gained or shed per second on the way to the wanted one
+    float turnRate = 90.0f;      // degrees per second at full steer and full speed
+    float throttle = 0.0f;       // -1 to 1; below 0 reverses
+    float steer = 0.0f;          // -1 to 1; above 0 turns right
+
+    void SetThrottle(float value) { throttle = value; }
+    void SetSteer(float value) { steer = value; }
+    void EngineOff() { engineOn = false; }
+
+    void fixedUpdate() override;
 };
 
 // Its follow camera: keeps behind and above the car it follows.

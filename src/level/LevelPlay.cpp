@@ -1,0 +1,25 @@
+#include "level/LevelPlay.h"
+
+#include "game/PreferenceKeys.h"
+#include "game/Progress.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace game {
+
+const platform::SceneObject& touchingObject(const platform::Collider& other) {
+    const platform::RigidBody* body = other.attachedBody();
+    return body ? body->object() : other.object();
+}
+
+SceneManagerG* levelManager(const platform::Engine& engine) {
+    if (auto* manager = SceneManagerG::MyManager.get()) return manager;
+    return engine.findComponent<SceneManagerG>();
+}
+
+int levelInPlay(const platform::Engine& engine, const SceneManagerG* manager) {
+    if (manager) return manager->levelNo;
+    return playableLevel(engine.store().getInt(keys::CurrentLevel, 1));
+}
+
+}  // namespace game

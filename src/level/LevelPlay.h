@@ -1,0 +1,24 @@
+#pragma once
+#include "level/SceneManagerG.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+
+namespace game {
+
+// Small rules that the level's triggers and the car's collision health share.
+
+// The object that touched through OTHER: its body's object (a collider may sit on a child
+// of the body), or the collider's own for static geometry.
+const platform::SceneObject& touchingObject(const platform::Collider& other);
+
+inline bool isPlayerBody(const platform::Collider& other) {
+    return touchingObject(other).tag() == "Player";
+}
+
+// The scene's level root: its registered instance, else the first found by type.
+SceneManagerG* levelManager(const platform::Engine& engine);
+
+// The level being played, as the level root read it; the stored progress without one.
+int levelInPlay(const platform::Engine& engine, const SceneManagerG* manager);
+
+}  // namespace game

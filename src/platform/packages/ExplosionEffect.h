@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/core/ClassBuilder.h"
+#include "platform/core/Component.h"
+
+namespace platform {
+
+// The size of an explosion effect: how far the explosion reaches scales with `multiplier`
+// (1: the effect as made; 0: it reaches nothing).
+class ExplosionEffect : public Component {
+public:
+    static void describe(ClassBuilder<ExplosionEffect>& c) {
+        c.field("multiplier", &ExplosionEffect::multiplier);
+    }
+    float multiplier = 1.0f;
+};
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+#include "platform/packages/VehicleCameraController.h"
+
+#include "platform/packages/FollowBehind.h"
+
+namespace platform {
+
+void VehicleCameraController::lateUpdate() {
+    if (SceneObject* vehicle = target.get()) placeBehind(object(), *vehicle, distance, height);
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/core/ClassBuilder.h"
+#include "platform/core/Component.h"
+
+namespace platform {
+
+// The second vehicle package's camera: while enabled it keeps its object behind and above
+// the vehicle it follows, looking at it. With no target it stays where it is.
+class VehicleCameraController : public Component {
+public:
+    static void describe(ClassBuilder<VehicleCameraController>& c) {
+        c.field("target", &VehicleCameraController::target)
+            .field("distance", &VehicleCameraController::distance)
+            .field("height", &VehicleCameraController::height)
+            .op("clearTarget", &VehicleCameraController::clearTarget);
+    }
+    ObjectRef target;
+    float distance = 7.0f;
+    float height = 2.5f;
+
+    void clearTarget() { target = ObjectRef(); }
+    void lateUpdate() override;
+};
+
+}  // namespace platform

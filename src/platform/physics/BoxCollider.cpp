@@ -1,0 +1,10 @@
+#include "platform/physics/BoxCollider.h"
+
+namespace platform {
+
+void BoxCollider::describe(ClassBuilder<BoxCollider>& c) {
+    describeCommon(c);
+    c.field("size", &BoxCollider::size);
+}
+
+}  // namespace platform

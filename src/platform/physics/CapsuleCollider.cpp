@@ -1,0 +1,10 @@
+#include "platform/physics/CapsuleCollider.h"
+
+namespace platform {
+
+void CapsuleCollider::describe(ClassBuilder<CapsuleCollider>& c) {
+    describeCommon(c);
+    c.field("radius", &CapsuleCollider::radius).field("height", &CapsuleCollider::height);
+}
+
+}  // namespace platform

@@ -1,0 +1,193 @@
+// Ray casts, sphere sweeps and overlap tests. None of them sees a trigger volume.
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/Finite.h"
+#include "platform/physics/WorldState.h"
+
+namespace platform {
+
+namespace {
+
+const WorldEntry* entryOf(const btCollisionObject* object) {
+    return object ? static_cast<const WorldEntry*>(object->getUserPointer()) : nullptr;
+}
+
+bool visible(const btBroadphaseProxy* proxy, LayerMask mask) {
+    const WorldEntry* entry = entryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return entry && entry->kind != WorldEntry::Kind::Trigger && (mask & layerBit(entry->layer));
+}
+
+// Bullet names a compound's child by its index in the triangle slot.
+int childIndexOf(const btCollisionWorld::LocalShapeInfo* info) {
+    return info ? info->m_triangleIndex : -1;
+}
+
+// A straight path of a query: from, to, and its length.
+struct Path {
+    Vec3 from;
+    Vec3 to;
+    float length;
+};
+
+std::optional<Path> pathAlong(const Vec3& origin, const Vec3& direction, float maxDistance) {
+    const float length = glm::length(direction);
+    if (!isFinite(origin) || !isFinite(direction) || !(length > 1e-6f)) return std::nullopt;
+    const float reach = std::min(maxDistance, PhysicsWorld::farthestQuery);
+    if (!(reach > 0.0f)) return std::nullopt;
+    return Path{origin, origin + direction / length * reach, reach};
+}
+
+Vec3 unitOr(const Vec3& v, const Vec3& fallback) {
+    const float length = glm::length(v);
+    return length > 1e-6f && isFinite(v) ? v / length : fallback;
+}
+
+RaycastHit hitOn(const WorldEntry& entry, int childIndex, const btVector3& point,
+                 const btVector3& normal, float distance, const Path& path) {
+    const Vec3 backward = (path.from - path.to) / path.length;
+    return RaycastHit{fromBullet(point), unitOr(fromBullet(normal), backward), distance,
+                      entry.colliderAt(childIndex), entry.object};
+}
+
+struct FirstRayHit : btCollisionWorld::ClosestRayResultCallback {
+    FirstRayHit(const Path& path, LayerMask mask_)
+        : ClosestRayResultCallback(toBullet(path.from), toBullet(path.to)), mask(mask_) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return visible(proxy, mask); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorld) override {
+        childIndex = childIndexOf(result.m_localShapeInfo);
+        return ClosestRayResultCallback::addSingleResult(result, inWorld);
+    }
+    LayerMask mask;
+    int childIndex = -1;
+};
+
+struct EveryRayHit : btCollisionWorld::AllHitsRayResultCallback {
+    EveryRayHit(const Path& path, LayerMask mask_)
+        : AllHitsRayResultCallback(toBullet(path.from), toBullet(path.to)), mask(mask_) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return visible(proxy, mask); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorld) override {
+        childIndices.push_back(childIndexOf(result.m_localShapeInfo));
+        return AllHitsRayResultCallback::addSingleResult(result, inWorld);
+    }
+    LayerMask mask;
+    std::vector<int> childIndices;
+};
+
+struct FirstSweepHit : btCollisionWorld::ClosestConvexResultCallback {
+    FirstSweepHit(const Path& path, LayerMask mask_)
+        : ClosestConvexResultCallback(toBullet(path.from), toBullet(path.to)), mask(mask_) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return visible(proxy, mask); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool inWorld) override {
+        childIndex = childIndexOf(result.m_localShapeInfo);
+        return ClosestConvexResultCallback::addSingleResult(result, inWorld);
+    }
+    LayerMask mask;
+    int childIndex = -1;
+};
+
+struct Overlaps : btCollisionWorld::ContactResultCallback {
+    Overlaps(const btCollisionObject& probe_, LayerMask mask_) : probe(probe_), mask(mask_) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return visible(proxy, mask); }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
+                             int indexA, const btCollisionObjectWrapper* b, int,
+                             int indexB) override {
+        if (point.getDistance() > 0.0f) return 0.0f;  // near, not overlapping
+        const bool probeFirst = a->getCollisionObject() == &probe;
+        const WorldEntry* entry = entryOf((probeFirst ? b : a)->getCollisionObject());
+        const int childIndex = probeFirst ? indexB : indexA;
+        if (Collider* collider = entry ? entry->colliderAt(childIndex) : nullptr)
+            found.emplace_back(entry->serial, childIndex, collider);
+        return 0.0f;
+    }
+    const btCollisionObject& probe;
+    LayerMask mask;
+    std::vector<std::tuple<std::uint64_t, int, Collider*>> found;
+};
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction,
+                                                float maxDistance, LayerMask mask) {
+    const auto path = pathAlong(origin, direction, maxDistance);
+    if (!path) return std::nullopt;
+    impl_->ensureStructure();
+    FirstRayHit ray(*path, mask);
+    impl_->dynamics->rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    const WorldEntry* entry = ray.hasHit() ? entryOf(ray.m_collisionObject) : nullptr;
+    if (!entry) return std::nullopt;
+    return hitOn(*entry, ray.childIndex, ray.m_hitPointWorld, ray.m_hitNormalWorld,
+                 ray.m_closestHitFraction * path->length, *path);
+}
+
+// A ray may report one surface twice (a plane does): each collider counts once, nearest.
+std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction,
+                                                 float maxDistance, LayerMask mask) {
+    const auto path = pathAlong(origin, direction, maxDistance);
+    if (!path) return {};
+    impl_->ensureStructure();
+    EveryRayHit ray(*path, mask);
+    impl_->dynamics->rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    std::vector<std::pair<std::uint64_t, RaycastHit>> hits;  // with the entry's serial
+    for (int i = 0; i < ray.m_collisionObjects.size(); ++i) {
+        const WorldEntry* entry = entryOf(ray.m_collisionObjects[i]);
+        if (!entry) continue;
+        RaycastHit hit = hitOn(*entry, ray.childIndices[i], ray.m_hitPointWorld[i],
+                               ray.m_hitNormalWorld[i], ray.m_hitFractions[i] * path->length,
+                               *path);
+        auto same = std::find_if(hits.begin(), hits.end(), [&](const auto& h) {
+            return h.second.collider == hit.collider;
+        });
+        if (same == hits.end())
+            hits.emplace_back(entry->serial, hit);
+        else if (hit.distance < same->second.distance)
+            same->second = hit;
+    }
+    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.second.distance, a.first) < std::tie(b.second.distance, b.first);
+    });
+    std::vector<RaycastHit> nearestFirst;
+    for (auto& [serial, hit] : hits) nearestFirst.push_back(hit);
+    return nearestFirst;
+}
+
+std::optional<RaycastHit> PhysicsWorld::sweepSphere(const Vec3& from, const Vec3& to,
+                                                    float radius, LayerMask mask) {
+    const Vec3 travel = to - from;
+    if (!(radius > 0.0f) || !std::isfinite(radius))
+        return raycast(from, travel, glm::length(travel), mask);
+    const auto path = pathAlong(from, travel, glm::length(travel));
+    if (!path) return std::nullopt;
+    impl_->ensureStructure();
+    btSphereShape sphere(radius);
+    FirstSweepHit sweep(*path, mask);
+    const btTransform start(btQuaternion::getIdentity(), toBullet(path->from));
+    const btTransform end(btQuaternion::getIdentity(), toBullet(path->to));
+    impl_->dynamics->convexSweepTest(&sphere, start, end, sweep);
+    const WorldEntry* entry = sweep.hasHit() ? entryOf(sweep.m_hitCollisionObject) : nullptr;
+    if (!entry) return std::nullopt;
+    return hitOn(*entry, sweep.childIndex, sweep.m_hitPointWorld, sweep.m_hitNormalWorld,
+                 sweep.m_closestHitFraction * path->length, *path);
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(const Vec3& centre, float radius,
+                                                   LayerMask mask) {
+    if (!isFinite(centre) || !(radius > 0.0f) || !std::isfinite(radius)) return {};
+    impl_->ensureStructure();
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBullet(centre)));
+    Overlaps overlaps(probe, mask);
+    impl_->dynamics->contactTest(&probe, overlaps);
+    std::sort(overlaps.found.begin(), overlaps.found.end());
+    std::vector<Collider*> colliders;
+    for (auto& [serial, childIndex, collider] : overlaps.found)  // repeats lie side by side
+        if (colliders.empty() || colliders.back() != collider) colliders.push_back(collider);
+    return colliders;
+}
+
+}  // namespace platform

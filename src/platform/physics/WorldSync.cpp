@@ -1,0 +1,103 @@
+// Scene to Bullet before a step, Bullet to scene after it.
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/Finite.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/WorldState.h"
+
+namespace platform {
+
+namespace {
+
+bool samePose(const Pose& a, const Pose& b) {
+    return a.position == b.position && a.rotation == b.rotation;
+}
+
+}  // namespace
+
+// A pose that differs from the one physics last agreed on was set by a script (or by the
+// object a kinematic body follows), and the Bullet object goes there.
+void PhysicsWorld::Impl::pushScene(float stepSeconds) {
+    ensureStructure();
+    for (auto& [serial, entry] : entries) {
+        if (physicsLayer(entry->object->layer()) != entry->layer) rejoin(*entry);
+        const Pose pose = worldPose(*entry->object);
+        if (entry->kind == WorldEntry::Kind::Body) {
+            pushBody(*entry, pose, stepSeconds);
+        } else if (!samePose(pose, entry->synced) && isFinite(pose)) {
+            entry->bullet->setWorldTransform(toBullet(entry->bulletPose(pose)));
+            entry->synced = pose;
+        }
+    }
+}
+
+void PhysicsWorld::Impl::pushBody(WorldEntry& entry, const Pose& pose, float stepSeconds) {
+    if (wantedSetup(entry, gravity) != entry.setup) rejoin(entry);
+    btRigidBody& rigid = *entry.rigidBody();
+    RigidBody& body = *entry.body;
+    if (!samePose(pose, entry.synced) && isFinite(pose)) {
+        rigid.setWorldTransform(toBullet(pose));
+        // A kinematic body keeps its previous pose here: Bullet makes its velocity from it.
+        if (!entry.setup.kinematic) {
+            rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
+            rigid.activate(true);
+        }
+        entry.synced = pose;
+    }
+    placeChildren(entry);
+    const Vec3 change = body.takeVelocityChange(stepSeconds);
+    const bool overridden = body.takeMotionOverride();
+    if (!entry.setup.kinematic) {
+        if (overridden) {
+            rigid.setLinearVelocity(toBullet(body.velocity()));
+            rigid.setAngularVelocity(toBullet(body.angularVelocity()));
+        }
+        if (change != Vec3(0.0f)) rigid.setLinearVelocity(rigid.getLinearVelocity() + toBullet(change));
+        if (overridden || change != Vec3(0.0f)) rigid.activate(true);
+        if (body.drag > 0.0f && std::isfinite(body.drag))
+            rigid.setLinearVelocity(rigid.getLinearVelocity() / (1.0f + body.drag * stepSeconds));
+    }
+    entry.velocityBeforeStep = fromBullet(rigid.getLinearVelocity());
+    entry.activeBeforeStep = rigid.isActive();
+}
+
+// Colliders on descendants of a body move with their own objects (turning wheels).
+void PhysicsWorld::Impl::placeChildren(WorldEntry& entry) {
+    for (std::size_t i = 0; i < entry.children.size(); ++i) {
+        CompoundChild& child = entry.children[i];
+        if (child.onBodyObject) continue;
+        const Pose placement = placementIn(*entry.object, *child.collider);
+        if (samePose(placement, child.placement) || !isFinite(placement)) continue;
+        child.placement = placement;
+        entry.compound()->updateChildTransform(static_cast<int>(i), toBullet(placement), true);
+    }
+}
+
+void PhysicsWorld::Impl::pullBodies() {
+    for (auto& [serial, entry] : entries) {
+        if (entry->kind != WorldEntry::Kind::Body) continue;
+        btRigidBody& rigid = *entry->rigidBody();
+        const bool moved = entry->activeBeforeStep || rigid.isActive();
+        if (!entry->setup.kinematic && moved) {
+            const Pose pose = fromBullet(rigid.getWorldTransform());
+            if (isFinite(pose)) {
+                entry->object->setPosition(pose.position);
+                entry->object->setRotation(pose.rotation);
+                entry->synced = worldPose(*entry->object);
+            } else {
+                // A blown-up simulation never reaches the scene: the body starts again still.
+                rigid.setWorldTransform(toBullet(entry->synced));
+                rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
+                rigid.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+                rigid.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+            }
+        }
+        const Vec3 velocity = fromBullet(rigid.getLinearVelocity());
+        const Vec3 spin = fromBullet(rigid.getAngularVelocity());
+        if (isFinite(velocity) && isFinite(spin)) entry->body->storeMotion(velocity, spin);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#include "robocar/TargetScriptPlayer.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/packages/ThirdPersonCamera.h"
+#include "platform/packages/VehicleBody.h"
+#include "platform/packages/VehicleCameraController.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+
+namespace game {
+
+namespace {
+constexpr std::size_t intactLook = 5;
+constexpr std::size_t wreckedLook = 6;
+}  // namespace
+
+void TargetScriptPlayer::describe(platform::ClassBuilder<TargetScriptPlayer>& c) {
+    c.field("Blood", &TargetScriptPlayer::Blood)
+        .field("damage", &TargetScriptPlayer::damage)
+        .field("health", &TargetScriptPlayer::health)
+        .field("healthBar", &TargetScriptPlayer::healthBar)
+        .field("pieces", &TargetScriptPlayer::pieces)
+        .field("MyGameplay", &TargetScriptPlayer::MyGameplay)
+        .op("Damage", &TargetScriptPlayer::Damage)
+        .op("Blast", &TargetScriptPlayer::Blast);
+}
+
+void TargetScriptPlayer::start() {
+    MyGameplay = findComponent<GameplayScript>();
+    MyManager = findComponent<SceneManagerG>();
+}
+
+void TargetScriptPlayer::Damage() {
+    // A body dies once; hits that still arrive in the same step find nothing to kill.
+    if (dead) return;
+    health -= damage;
+    showHealth();
+    platform::setActive(Blood, true);
+    if (health > 0.0f) return;
+    GameplayScript::isGameComplete = true;
+    wreckVehicle();
+    stopFollowCamera();
+    die();
+}
+
+void TargetScriptPlayer::Blast() {
+    if (dead) return;
+    health = 0.0f;
+    showHealth();
+    GameplayScript::isGameComplete = true;
+    if (auto* animator = gameObject().getComponent<platform::Animator>())
+        animator->SetBool("isDeath", true);
+    wreckVehicle();
+    die();
+}
+
+void TargetScriptPlayer::showHealth() {
+    if (auto* bar = healthBar.get()) bar->setFill(health);
+}
+
+void TargetScriptPlayer::wreckVehicle() {
+    auto* vehicle = gameObject().getComponent<platform::VehicleBody>();
+    if (!vehicle) return;
+    platform::setActive(gameObject().child(intactLook), false);
+    platform::setActive(gameObject().child(wreckedLook), true);
+    if (auto* body = vehicle->rigidBody()) body->isKinematic = true;
+}
+
+// The view stays where it is: the camera of the current form stops following.
+void TargetScriptPlayer::stopFollowCamera() {
+    auto* manager = MyManager.get();
+    auto* camera = platform::Camera::main(engine());
+    const platform::SceneObject* active = manager ? manager->activeCar.get() : nullptr;
+    if (!camera || !active) return;
+    platform::SceneObject& rig = camera->object();
+    if (active->name() == "Robo") {
+        if (auto* follow = rig.getComponent<platform::ThirdPersonCamera>())
+            follow->setEnabled(false);
+    } else if (active->name() == "Car") {
+        if (auto* follow = rig.getComponentInParent<platform::VehicleCameraController>())
+            follow->setEnabled(false);
+    }
+}
+
+void TargetScriptPlayer::die() {
+    dead = true;
+    if (!pieces.empty())
+        engine().instantiate(pieces, gameObject().position(), gameObject().rotation());
+    gameObject().setActive(false);
+    if (auto* gameplay = MyGameplay.get()) {
+        gameplay->HideControl();
+        gameplay->HideGameButtons();
+        gameplay->GameFailforAdsCalling();
+    }
+}
+
+}  // namespace game

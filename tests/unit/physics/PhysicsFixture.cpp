@@ -1,0 +1,54 @@
+#include "PhysicsFixture.h"
+
+#include <algorithm>
+
+namespace physics_tests {
+
+std::vector<std::string> ContactProbe::journal;
+
+void PhysicsFixture::SetUp() {
+    static const bool registered = [] {
+        ts::registerTestClasses();
+        platform::ClassRegistry::instance().add<ContactProbe>("ContactProbe");
+        return true;
+    }();
+    (void)registered;
+    GameFixture::SetUp();
+    ContactProbe::journal.clear();
+    ts::Probe::journal.clear();
+    ASSERT_NE(engine().service<platform::PhysicsWorld>(), nullptr);
+}
+
+long PhysicsFixture::journalCount(const std::string& entry) {
+    return std::count(ContactProbe::journal.begin(), ContactProbe::journal.end(), entry);
+}
+
+json placed(int id, const std::string& name, const Vec3& position, json components, json extra) {
+    json o = {{"id", id},
+              {"name", name},
+              {"position", {position.x, position.y, position.z}},
+              {"components", std::move(components)}};
+    o.update(extra);
+    return o;
+}
+
+json box(const Vec3& size, bool trigger) {
+    return ts::component("BoxCollider", {{"size", {size.x, size.y, size.z}}, {"isTrigger", trigger}});
+}
+
+json sphere(float radius, bool trigger) {
+    return ts::component("SphereCollider", {{"radius", radius}, {"isTrigger", trigger}});
+}
+
+json rigidBody(json fields) { return ts::component("RigidBody", std::move(fields)); }
+
+json weightless() { return rigidBody({{"useGravity", false}}); }
+
+json probe(const std::string& label) { return ts::component("ContactProbe", {{"label", label}}); }
+
+json ground(int id, json extra) {
+    return placed(id, "Ground", Vec3(0.0f, -0.5f, 0.0f),
+                  {box(Vec3(10.0f, 1.0f, 10.0f)), probe("ground")}, std::move(extra));
+}
+
+}  // namespace physics_tests

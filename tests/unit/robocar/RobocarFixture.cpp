@@ -1,0 +1,116 @@
+#include "RobocarFixture.h"
+
+#include "platform/ui/UIImage.h"
+
+namespace robocar_tests {
+
+json placed(int id, const std::string& name, const Vec3& position, json components, json extra) {
+    json o = {{"id", id},
+              {"name", name},
+              {"position", {position.x, position.y, position.z}},
+              {"components", std::move(components)}};
+    o.update(extra);
+    return o;
+}
+
+json box(const Vec3& size, bool trigger) {
+    return ts::component("BoxCollider",
+                         {{"size", {size.x, size.y, size.z}}, {"isTrigger", trigger}});
+}
+
+json sphere(float radius, bool trigger) {
+    return ts::component("SphereCollider", {{"radius", radius}, {"isTrigger", trigger}});
+}
+
+json weightless(json fields) {
+    fields["useGravity"] = false;
+    return ts::component("RigidBody", std::move(fields));
+}
+
+json kinematic() { return ts::component("RigidBody", {{"isKinematic", true}}); }
+
+json enemy(int id, const Vec3& position, float health, int layer) {
+    return placed(id, "Enemy", position,
+                  {box(Vec3(2.0f, 2.0f, 0.2f)), kinematic(),
+                   ts::component("TargetScript", {{"health", health}, {"pieces", "Wreck"}})},
+                  {{"layer", layer}, {"tag", "Enemy"}});
+}
+
+json traffic(int id, const Vec3& position) {
+    return placed(id, "Traffic", position,
+                  {box(Vec3(2.0f, 2.0f, 0.2f)), kinematic(),
+                   ts::component("TrafficHandlerScript", {{"pieces", "Wreck"}})},
+                  {{"layer", 12}, {"tag", "Traffic"}});
+}
+
+namespace {
+
+json playerBody(int id, const std::string& name, const Vec3& position, json extraComponents) {
+    json components = {
+        box(Vec3(2.0f, 2.0f, 0.2f)), weightless({{"mass", 1000}}),
+        ts::component("TargetScriptPlayer",
+                      {{"Blood", 12}, {"healthBar", {{"ref", 13}}}, {"pieces", "Pieces"}})};
+    for (auto& c : extraComponents) components.push_back(c);
+    return placed(id, name, position, components, {{"layer", 8}, {"tag", "Player"}});
+}
+
+}  // namespace
+
+void RobocarFixture::SetUp() {
+    GameFixture::SetUp();
+    for (const char* name : {"Pieces", "Wreck", "Impact", "Explosion"})
+        assets.writeTemplate(name, json{{"name", name}});
+}
+
+void RobocarFixture::loadLevel(json extraObjects) {
+    json looks = json::array();
+    for (int i = 0; i < 7; ++i)
+        looks.push_back(ts::sceneObject(30 + i, "Look" + std::to_string(i), json::array(),
+                                        json::array(), i != 6));
+    json car = playerBody(3, "Car", Vec3(0.0f), {ts::component("VehicleBody")});
+    car["children"] = looks;
+    json robo = playerBody(4, "Robo", Vec3(-20.0f, 0.0f, 0.0f), {ts::component("Animator")});
+    json camera = placed(6, "MainCamera", Vec3(0.0f, 5.0f, -10.0f),
+                         {ts::component("Camera"), ts::component("ThirdPersonCamera")},
+                         {{"tag", "MainCamera"}});
+    json objects = {
+        ts::sceneObject(
+            1, "SceneManager",
+            {ts::component("SceneManagerG", {{"activeCar", 3}, {"Robo", 4}, {"RocketBtn", 11}})}),
+        ts::sceneObject(2, "Gameplay",
+                        {ts::component("GameplayScript", {{"GameButtons", json::array({18})},
+                                                          {"CarControl", 14},
+                                                          {"RoboControl", 15},
+                                                          {"GameFailDialog", 16}})}),
+        car,
+        robo,
+        ts::sceneObject(5, "CameraRig", {ts::component("VehicleCameraController")}, {camera}),
+        ts::sceneObject(11, "RocketButton", {ts::component("UIButton")}),
+        ts::sceneObject(12, "Blood", json::array(), json::array(), false),
+        ts::sceneObject(13, "HealthBar", {ts::component("UIImage")}),
+        ts::sceneObject(14, "CarControls"),
+        ts::sceneObject(15, "RoboControls"),
+        ts::sceneObject(16, "FailDialog", json::array(), json::array(), false),
+        ts::sceneObject(17, "failImg", {ts::component("UIImage", {{"enabled", false}})}),
+        ts::sceneObject(18, "PauseButton"),
+    };
+    for (auto& o : extraObjects) objects.push_back(o);
+    load(objects, "Gameplay");
+}
+
+int RobocarFixture::copiesNamed(const std::string& name) {
+    int count = 0;
+    for (auto& o : engine().objects())
+        if (o->name() == name) ++count;
+    return count;
+}
+
+platform::SceneObject* RobocarFixture::copyNamed(const std::string& name) {
+    for (auto& o : engine().objects())
+        if (o->name() == name) return o.get();
+    return nullptr;
+}
+
+bool RobocarFixture::removed(const std::string& name) { return copiesNamed(name) == 0; }
+
+}  // namespace robocar_tests

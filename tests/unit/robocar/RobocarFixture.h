@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+
+#include "../support/GameFixture.h"
+#include "level/GameplayScript.h"
+#include "level/SceneManagerG.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "robocar/TargetScriptPlayer.h"
+
+namespace robocar_tests {
+
+using nlohmann::json;
+namespace ts = testing_support;
+using platform::Vec3;
+
+// {"id", "name", "position", "components"} plus any keys of EXTRA (layer, tag, euler, children).
+json placed(int id, const std::string& name, const Vec3& position, json components,
+            json extra = json::object());
+json box(const Vec3& size, bool trigger = false);
+json sphere(float radius, bool trigger = false);
+json weightless(json fields = json::object());  // a rigid body without gravity
+json kinematic();
+// An enemy on LAYER: a thin upright slab (0.2 deep, across the z axis) with HEALTH.
+json enemy(int id, const Vec3& position, float health, int layer = 10);
+json traffic(int id, const Vec3& position);
+
+// A small gameplay scene around the player's two bodies, each a thin slab on layer 8 with its
+// weapon health: the level root and mission controller, the follow cameras (the vehicle's on
+// the rig, the robot's on the main camera under it), the HUD and the fail banner.
+// "Car" (7 children, 5 and 6 its looks) stands at the origin, "Robo" 20 units to the left.
+// Copies of "Pieces" (the player's debris), "Wreck" (enemies' and traffic's), "Impact" and
+// "Explosion" are plain named objects.
+class RobocarFixture : public ts::GameFixture {
+protected:
+    void SetUp() override;
+    void loadLevel(json extraObjects = json::array());
+
+    // Whole frames of exactly one physics step each.
+    void steps(int count) {
+        for (int i = 0; i < count; ++i) engine().runFrame(platform::Engine::fixedStepSeconds);
+    }
+    int copiesNamed(const std::string& name);
+    platform::SceneObject* copyNamed(const std::string& name);
+    bool removed(const std::string& name);
+
+    game::SceneManagerG& manager() { return component<game::SceneManagerG>("SceneManager"); }
+    game::GameplayScript& gameplay() { return component<game::GameplayScript>("Gameplay"); }
+    game::TargetScriptPlayer& health(const std::string& body) {
+        return component<game::TargetScriptPlayer>(body);
+    }
+    platform::RigidBody& body(const std::string& name) {
+        return component<platform::RigidBody>(name);
+    }
+};
+
+}  // namespace robocar_tests
