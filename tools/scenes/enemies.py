@@ -1,64 +1,120 @@
-"""Placeholder enemies and soldiers: the placed ones of each level and the two templates of
-the extras."""
+"""Enemies and soldiers: the placed ones of each level and the two templates of the extras.
 
-from . import values
-from .builder import IdBlock, SceneObject
+An enemy stands on its origin, on the enemy layer, with a collider, its health (TargetScript)
+and bar, the minimap marker that counts its kill, the point missiles home on (its first child)
+and the point soldiers look at (its second). Gunners and tanks carry a launcher that starts
+holding its trigger soon after the enemy turns up; while held it fires at its interval until
+the level ends."""
+
+import math
+
+from . import effects, values
+from .builder import SceneObject, call, ref
+from .physics import body, standing_box
 from .shapes import solid
-from .world import level_origin
+from .weapons import launcher, shot_kind
+from .world import level_origin, plan_of
 
-ENEMY_LAYER = 10
+ENEMY_LAYER = values.LAYER_ENEMY
 
 
-def enemy(ids, name, kind, material, *, position=(0, 0, 0), active=True):
-    """An enemy with the point missiles home on and the point soldiers look at."""
-    look = values.ENEMY_KINDS[kind]
-    body = solid(ids, name, look.mesh, material, position=position, size=look.size,
-                 tag="Enemy", layer=ENEMY_LAYER, active=active)
-    body.add("MinimapMarker", markerActive=True)
-    return body.adopt(
+def _gun(ids, palette, kind, weapon, *, aim, pitch):
+    """A swivelling gun on top of the enemy, its muzzle clear of the enemy's own collider."""
+    gun_spec = values.ENEMY_GUNS[weapon]
+    height = kind.size[1] + values.ENEMY_GUN_GAP
+    gun = SceneObject(ids, "Gun", layer=ENEMY_LAYER, position=(0, height, 0), euler=(pitch, 0, 0))
+    muzzle = SceneObject(ids, "Muzzle", layer=ENEMY_LAYER,
+                         position=(0, 0, values.ENEMY_MUZZLE_REACH))
+    barrel = solid(ids, "Barrel", "cylinder", palette["iron"],
+                   position=(0, 0, values.ENEMY_MUZZLE_REACH / 2), euler=(90, 0, 0),
+                   size=(values.ENEMY_BARREL_WIDTH, values.ENEMY_MUZZLE_REACH,
+                         values.ENEMY_BARREL_WIDTH), layer=ENEMY_LAYER)
+    cooldown = gun_spec.interval - values.LAUNCHER_REPEAT_DELAY
+    kind_of_shot = values.ShotKind(gun_spec.projectile, gun_spec.speed, True, cooldown)
+    launcher(gun, [shot_kind(kind_of_shot)], muzzle=muzzle, target=aim)
+    return gun.adopt(muzzle, barrel)
+
+
+def _extra_pitch(kind):
+    """Tilt of a template's gun, which cannot aim: down to the player's aim height at the
+    distance extras are dropped from the player."""
+    drop = kind.size[1] + values.ENEMY_GUN_GAP - values.ROBOCAR_AIM_POINT[1]
+    return math.degrees(math.atan2(drop, values.EXTRA_DROP_AHEAD))
+
+
+def enemy(ids, palette, name, kind_name, *, health, position=(0, 0, 0), active=True,
+          aim=None, placed=True):
+    """A placed enemy stands still on a kinematic body and aims at AIM; an extra falls in on
+    a dynamic one and its gun keeps the tilt it was made with."""
+    kind = values.ENEMY_KINDS[kind_name]
+    height = kind.size[1]
+    obj = SceneObject(ids, name, tag="Enemy", layer=ENEMY_LAYER, active=active, position=position)
+    bar = SceneObject(ids, "HealthBar", layer=ENEMY_LAYER,
+                      position=(0, height + values.ENEMY_HEALTH_BAR_GAP, 0))
+    bar.add("UIImage", sprite="enemy_health_bar")
+    obj.adopt(
         SceneObject(ids, "MissileTarget", tag="Missile", layer=ENEMY_LAYER,
-                    position=values.ENEMY_TARGET_POINT),
-        SceneObject(ids, "LookPoint", layer=ENEMY_LAYER, position=values.ENEMY_LOOK_POINT),
+                    position=(0, height * values.ENEMY_TARGET_HEIGHT, 0)),
+        SceneObject(ids, "LookPoint", layer=ENEMY_LAYER,
+                    position=(0, height * values.ENEMY_LOOK_HEIGHT, 0)),
+        solid(ids, "Body", kind.mesh, palette[kind.paint], position=(0, height / 2, 0),
+              size=kind.size, layer=ENEMY_LAYER),
+        bar,
     )
+    body(obj, kind.mass, kinematic=placed)
+    standing_box(obj, kind.size)
+    obj.add("TargetScript", health=health, healthBar=ref(bar), pieces=effects.ENEMY_DEBRIS)
+    obj.add("MinimapMarker", markerActive=True)
+    if kind.weapon:
+        gun = _gun(ids, palette, kind, kind.weapon, aim=aim,
+                   pitch=0 if placed else _extra_pitch(kind))
+        obj.adopt(gun)
+        first_shot = values.ENEMY_GUNS[kind.weapon].first_shot
+        obj.add("SceneEvent", delay=first_shot,
+                bindings=[call(gun, "ProjectileLauncher", "gunPress")])
+    return obj
 
 
-def template(prefab):
-    """An extra enemy as a template file: one object, with its paint inside."""
-    ids = IdBlock(1)
-    paint = SceneObject(ids, "Paint")
-    paint.add("Material", color=list(values.COLOURS[values.ENEMY_KINDS[prefab.kind].paint]))
-    return enemy(ids, prefab.name, prefab.kind, paint).adopt(paint).to_json()
+def extra_enemy_template(prefab):
+    """An extra enemy as a template file, built by template_json."""
+    def build(ids, palette):
+        return enemy(ids, palette, prefab.name, prefab.kind, health=values.EXTRA_ENEMY_HEALTH,
+                     placed=False)
+    return build
 
 
-def _ahead_of_spawn(level, k, first, spacing, side_offset, height):
-    """Point K of a row ahead of the level's spawn, alternating left and right."""
-    x, z, _ = values.SPAWN_POINTS[level - 1]
-    ox, _, oz = level_origin(level)
-    side = -1 if k % 2 == 0 else 1
-    return (ox + x + side * side_offset, height, oz + z + first + k * spacing)
-
-
-def placed_group(ids, palette, level):
-    """The level's enemy group; its children wait, inactive, to be released one per kill."""
+def placed_group(ids, palette, level, aim):
+    """The level's enemy group; its children wait, inactive, to be released one per kill,
+    their guns aimed at AIM."""
+    plan = plan_of(level)
     mix = values.LEVEL_ENEMY_MIX[level - 1]
+    ox, _, oz = level_origin(level)
     group = SceneObject(ids, f"Level{level}Enemies")
-    for k in range(values.LEVEL_PLACED_ENEMIES[level - 1]):
+    for k, spot in enumerate(plan.enemies):
         kind = mix[k % len(mix)]
-        height = values.ENEMY_KINDS[kind].size[1] / 2
-        position = _ahead_of_spawn(level, k, values.ENEMY_FIRST_DISTANCE, values.ENEMY_SPACING,
-                                   values.ENEMY_SIDE_OFFSET, height)
-        name = f"Level{level}{kind.capitalize()}{k + 1}"
-        group.adopt(enemy(ids, name, kind, palette[values.ENEMY_KINDS[kind].paint],
-                          position=position, active=False))
+        group.adopt(enemy(ids, palette, f"Level{level}{kind.capitalize()}{k + 1}", kind,
+                          health=values.LEVEL_ENEMY_HEALTH[level - 1],
+                          position=(ox + spot.x, spot.base, oz + spot.z), active=False, aim=aim))
     return group
 
 
+def _soldier(ids, palette, name, position):
+    """An ally: solid, so cars stop against it rather than drive through."""
+    soldier = SceneObject(ids, name, position=position)
+    soldier.adopt(solid(ids, "Body", "cube", palette["soldier"],
+                        position=(0, values.SOLDIER_SIZE[1] / 2, 0), size=values.SOLDIER_SIZE))
+    body(soldier, 1, kinematic=True)
+    return standing_box(soldier, values.SOLDIER_SIZE)
+
+
 def soldier_group(ids, palette, level):
+    """Soldiers beside the spawn, a little ahead, alternating left and right."""
+    x, z, _ = values.SPAWN_POINTS[level - 1]
+    ox, _, oz = level_origin(level)
     group = SceneObject(ids, f"Level{level}Soldiers")
     for k in range(values.LEVEL_SOLDIERS[level - 1]):
-        position = _ahead_of_spawn(level, k, values.SOLDIER_FIRST_DISTANCE,
-                                   values.SOLDIER_SPACING, values.SOLDIER_SIDE_OFFSET,
-                                   values.SOLDIER_SIZE[1] / 2)
-        group.adopt(solid(ids, f"Soldier{k + 1}", "cube", palette["soldier"], position=position,
-                          size=values.SOLDIER_SIZE))
+        side = -1 if k % 2 == 0 else 1
+        position = (ox + x + side * values.SOLDIER_SIDE_OFFSET, 0,
+                    oz + z + values.SOLDIER_FIRST_DISTANCE + k * values.SOLDIER_SPACING)
+        group.adopt(_soldier(ids, palette, f"Soldier{k + 1}", position))
     return group

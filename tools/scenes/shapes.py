@@ -1,7 +1,7 @@
 """3D pieces: shared materials, solid boxes and meshes, cameras."""
 
 from . import values
-from .builder import SceneObject, ref
+from .builder import IdBlock, SceneObject, ref
 
 
 class Palette:
@@ -22,7 +22,7 @@ class Palette:
         return self._materials[colour]
 
     def skin(self, name, colour, texture):
-        """A material of its own, whose texture the level changes."""
+        """A material of its own, for a surface whose texture changes (a level skin, a belt)."""
         material = SceneObject(self._ids, name)
         material.add("Material", color=list(values.COLOURS[colour]), mainTexture=texture)
         self.root.adopt(material)
@@ -33,18 +33,26 @@ def _title(colour):
     return "".join(part.capitalize() for part in colour.split("_"))
 
 
-def solid(ids, name, mesh, material, *, position=(0, 0, 0), size=(1, 1, 1), tag=None,
-          layer=None, active=True):
+def solid(ids, name, mesh, material, *, position=(0, 0, 0), size=(1, 1, 1), euler=None,
+          tag=None, layer=None, active=True):
     obj = SceneObject(ids, name, tag=tag, layer=layer, active=active, position=position,
-                      scale=size)
+                      euler=euler, scale=size)
     return obj.add("MeshRenderer", mesh=mesh, material=ref(material))
 
 
-def box(ids, name, palette, block):
+def box(ids, name, palette, block, *, layer=None):
     """A block of a level's world, standing on its base height."""
     centre = (block.x, block.base + block.height / 2, block.z)
     return solid(ids, name, "cube", palette[block.paint], position=centre,
-                 size=(block.width, block.height, block.depth))
+                 size=(block.width, block.height, block.depth), layer=layer)
+
+
+def template_json(build):
+    """A template file: the object BUILD(ids, palette) makes, with its own materials as its
+    last child, since a template cannot share the scene's."""
+    ids = IdBlock(1)
+    palette = Palette(ids)
+    return build(ids, palette).adopt(palette.root).to_json()
 
 
 def camera(ids, name, view, *, main=False, active=True):

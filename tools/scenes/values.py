@@ -10,8 +10,6 @@ VEHICLE_COUNT = 10
 
 # Kills that win each level; they rise gently.
 LEVEL_KILLS = [5, 6, 7, 8, 9, 10, 11, 12, 14, 16]
-# Enemies placed in each level and released one per kill; the rest come from the templates.
-LEVEL_PLACED_ENEMIES = [3, 4, 4, 5, 5, 6, 6, 7, 8, 8]
 # Allied soldiers fighting beside the player.
 LEVEL_SOLDIERS = [0, 0, 0, 0, 0, 2, 0, 3, 2, 2]
 # Shown as the level's time; nothing counts it down yet.
@@ -36,7 +34,19 @@ AI_PREFAB_2 = EnemyTemplate("EnemyChaser", "chaser")
 
 # Levels stand side by side along x, far beyond every cull distance of each other.
 LEVEL_SPACING = 500
+# Each level's square of land, centred on its origin; the main road runs along z at x = 0.
 LEVEL_GROUND_SIZE = 200
+ROAD_WIDTH = 18
+GROUND_THICKNESS = 1.0
+# Barriers along the edges of the land keep cars inside the level.
+EDGE_WALL_HEIGHT = 3
+EDGE_WALL_THICKNESS = 2
+# A gap in the land: water shows at WATER_LEVEL, a fall zone waits below it and a catch floor
+# under that stops whatever falls on.
+WATER_LEVEL = -1.5
+FALL_ZONE_TOP = -3
+FALL_ZONE_HEIGHT = 5
+CATCH_FLOOR_DEPTH = -12
 # Player start of each level, local to the level's origin: x, z, facing (degrees about y).
 SPAWN_POINTS = [
     (0, -80, 0),
@@ -50,11 +60,8 @@ SPAWN_POINTS = [
     (0, -85, 0),
     (0, -90, 0),
 ]
+# The robot-car starts a little above the road and settles onto it.
 SPAWN_HEIGHT = 0.5
-# Placed enemies stand ahead of the spawn, alternating left and right of the street.
-ENEMY_FIRST_DISTANCE = 30
-ENEMY_SPACING = 14
-ENEMY_SIDE_OFFSET = 12
 # Soldiers stand beside the spawn, a little ahead.
 SOLDIER_FIRST_DISTANCE = 8
 SOLDIER_SPACING = 4
@@ -110,13 +117,10 @@ CHEST_BLINK_SECONDS = 0.6
 # --- Free drive -------------------------------------------------------------------------
 
 FREE_DRIVE_START = (0, 0.5, -80)
-FREE_DRIVE_HURDLES = [3, 4, 4, 5, 5, 6, 6, 7, 8, 8]
-HURDLE_FIRST_DISTANCE = 25
-HURDLE_SPACING = 18
-HURDLE_SIDE_OFFSET = 4
-HURDLE_SIZE = (3, 1.2, 1)
-FINISH_DISTANCE = 170
-FINISH_GATE_SIZE = (20, 6, 1)
+FREE_DRIVE_CAR_MASS = 1200
+FREE_DRIVE_DRAG = 0.05
+# The car's collision health starts full.
+FREE_DRIVE_HEALTH = 1.0
 FOLLOW_CAMERA_DISTANCE = 8.0
 FOLLOW_CAMERA_HEIGHT = 3.0
 
@@ -151,6 +155,16 @@ COLOURS = {
     "soldier": (0.35, 0.45, 0.60),
     "hazard": (1.00, 0.80, 0.10),
     "finish": (0.20, 0.85, 0.35),
+    "checkpoint": (0.10, 0.80, 0.90),
+    "civilian_yellow": (0.95, 0.80, 0.20),
+    "civilian_green": (0.30, 0.70, 0.45),
+    "civilian_purple": (0.55, 0.35, 0.75),
+    "iron": (0.25, 0.25, 0.28),
+    "belt": (0.20, 0.20, 0.22),
+    "shot_player": (0.40, 0.90, 1.00),
+    "shot_enemy": (1.00, 0.35, 0.10),
+    "spark": (1.00, 0.85, 0.40),
+    "fire": (1.00, 0.45, 0.05),
     "asphalt": (0.30, 0.31, 0.33),
     "concrete": (0.60, 0.61, 0.63),
     "city_grey": (0.55, 0.57, 0.60),
@@ -173,18 +187,40 @@ COLOURS = {
     "plinth": (0.25, 0.27, 0.32),
 }
 
-# A placeholder enemy: mesh, paint and size.
-EnemyKind = namedtuple("EnemyKind", "mesh paint size")
+# An enemy: mesh, paint, size, mass when it falls in as an extra, and its weapon (None: it
+# only chases).
+EnemyKind = namedtuple("EnemyKind", "mesh paint size mass weapon")
 ENEMY_KINDS = {
-    "gunner": EnemyKind("cylinder", "enemy_orange", (1.6, 2.4, 1.6)),
-    "chaser": EnemyKind("cube", "enemy_red", (1.4, 2.6, 1.4)),
-    "camel": EnemyKind("cube", "enemy_amber", (1.2, 2.0, 2.6)),
-    "tank": EnemyKind("cube", "enemy_crimson", (3.0, 1.6, 4.0)),
+    "gunner": EnemyKind("cylinder", "enemy_orange", (1.6, 2.4, 1.6), 800, "turret"),
+    "chaser": EnemyKind("cube", "enemy_red", (1.4, 2.6, 1.4), 300, None),
+    "camel": EnemyKind("cube", "enemy_amber", (1.2, 2.0, 2.6), 400, None),
+    "tank": EnemyKind("cube", "enemy_crimson", (3.0, 1.6, 4.0), 6000, "bazooka"),
 }
-# Points on an enemy, in its own units: what missiles home on, what soldiers look at.
-ENEMY_TARGET_POINT = (0, 0.1, 0)
-ENEMY_LOOK_POINT = (0, 0.4, 0)
+# Points on an enemy, as shares of its height: what missiles home on, what soldiers look at.
+ENEMY_TARGET_HEIGHT = 0.5
+ENEMY_LOOK_HEIGHT = 0.8
+ENEMY_HEALTH_BAR_GAP = 0.6
+# Enemy health, shown directly on the bar (full from 1 up). Later levels are tougher; the
+# extras dropped in from the templates keep the base health.
+LEVEL_ENEMY_HEALTH = [1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.25, 1.25, 1.5, 2.0]
+EXTRA_ENEMY_HEALTH = 1.0
 SOLDIER_SIZE = (0.8, 1.8, 0.8)
+
+# Enemy weapons: the shot, its launch speed, seconds between shots while the trigger is held,
+# and the delay from an enemy's start-up to its first shot.
+EnemyGun = namedtuple("EnemyGun", "projectile speed interval first_shot")
+ENEMY_GUNS = {
+    "turret": EnemyGun("EnemyShell", 40, 1.5, 2.0),
+    "bazooka": EnemyGun("BazookaShell", 45, 3.0, 2.5),
+}
+# The gun swivels on top of its enemy; its muzzle sits clear of the enemy's own collider.
+ENEMY_GUN_GAP = 0.2
+ENEMY_MUZZLE_REACH = 1.4
+ENEMY_BARREL_WIDTH = 0.3
+# Extras are dropped this far ahead of the player (a rule of the mission), facing back at it;
+# a template's gun cannot aim at the scene's player, so it is tilted to meet the player's
+# aim height at that distance.
+EXTRA_DROP_AHEAD = 10
 
 # The player's robot-car. Skins: set 1 for levels 1, 4, 7, 10, set 2 for 2, 5, 8, set 3 for 3, 6, 9.
 CAR_SKINS = ["PoliceCarBlue", "PoliceCarWhite", "PoliceCarStripe"]
@@ -198,53 +234,273 @@ ROBO_PARTS = [
     ("Head", "police_white", (0, 3.4, 0), (0.8, 0.7, 0.8)),
     ("Legs", "police_navy", (0, 0.7, 0), (1.2, 1.4, 0.8)),
 ]
+CAR_MASS = 1200
+ROBO_MASS = 500
+PLAYER_DRAG = 0.05
+# Missiles fall back to a point this far ahead of the player's body.
+LOOK_AHEAD_DISTANCE = 30
+
+# Player weapons: a launcher's shot kind (template, speed, rapid fire, extra cooldown) and
+# where its muzzle sits on the body. The launchers repeat after their delay plus the cooldown.
+LAUNCHER_REPEAT_DELAY = 0.1
+ShotKind = namedtuple("ShotKind", "projectile speed rapid_fire cooldown")
+CAR_GUN = ShotKind("PlayerBullet", 80, True, 0.15)
+ROBO_GUN = ShotKind("RoboBullet", 70, True, 0.05)
+ROBO_ROCKET = ShotKind("PlayerRocket", 25, False, 0.0)
+CAR_MUZZLE = (0, 1.2, 3.2)
+ROBO_MUZZLE = (0, 2.2, 1.2)
+ROBO_ROCKET_MUZZLE = (0.9, 3.2, 0.8)
+
+# Shots: body radius and mass. Bullets and shells fly straight; bazooka shells drop.
+BULLET_RADIUS = 0.15
+BULLET_MASS = 1.0
+SHELL_RADIUS = 0.3
+SHELL_MASS = 5.0
+# A missile's homing thrust grows by this share every physics step.
+ROCKET_THRUST = 40.0
+ROCKET_THRUST_GROWTH = 0.02
+ROCKET_MASS = 2.0
+
+# Effects: how long each shows before it goes, and their reach.
+IMPACT_SECONDS = 0.4
+BLAST_SECONDS = 0.6
+BLAST_RADIUS = 3.0
+EXPLOSION_SECONDS = 1.2
+# A missile's explosion reaches 5 × multiplier and pushes with force × multiplier.
+MISSILE_EXPLOSION_MULTIPLIER = 1.0
+MISSILE_EXPLOSION_FORCE = 2000.0
+FINISH_EFFECT_SECONDS = 2.0
+# Wreck pieces: offset from the wreck's base and size of each charred box.
+DEBRIS_PIECES = [
+    ((-0.6, 0.3, 0.4), (1.0, 0.6, 0.8)),
+    ((0.5, 0.2, -0.5), (0.8, 0.4, 1.0)),
+    ((0.1, 0.6, 0.1), (0.6, 0.5, 0.6)),
+]
+SMOKE_SECONDS = 4.0
+
+# --- Physics ----------------------------------------------------------------------------
+
+# The engine's physics step, in seconds; forces are given per step.
+PHYSICS_STEP = 0.02
+LAYER_DEFAULT = 0       # course triggers, props, balls
+LAYER_PLAYER = 8        # the player's bodies, the free-drive cars
+LAYER_ENEMY_BLAST = 9   # enemies that only explosions reach; no level uses it yet
+LAYER_ENEMY = 10        # enemies: shots, blasts and explosions damage them
+LAYER_TRAFFIC = 12      # path traffic and trucks
+LAYER_PLAYER_SHOTS = 13
+LAYER_ENEMY_SHOTS = 14
+LAYER_EFFECTS = 15      # blasts, impacts, explosions, debris
+LAYER_SCENERY = 17      # ground, roads, buildings: drawn from afar
+# Layer pairs that never touch. Shots pass through their own side and each other, effects
+# push nothing, and traffic ignores traffic (a path vehicle never stops for one anyway).
+# Everything else touches: the player's bodies and enemies meet the course triggers and the
+# traffic volumes, and shots test what they cross with rays, which see every layer.
+IGNORED_LAYER_PAIRS = [
+    (LAYER_PLAYER_SHOTS, LAYER_PLAYER),
+    (LAYER_PLAYER_SHOTS, LAYER_PLAYER_SHOTS),
+    (LAYER_PLAYER_SHOTS, LAYER_ENEMY_SHOTS),
+    (LAYER_ENEMY_SHOTS, LAYER_ENEMY_BLAST),
+    (LAYER_ENEMY_SHOTS, LAYER_ENEMY),
+    (LAYER_ENEMY_SHOTS, LAYER_ENEMY_SHOTS),
+    (LAYER_EFFECTS, LAYER_PLAYER_SHOTS),
+    (LAYER_EFFECTS, LAYER_ENEMY_SHOTS),
+    (LAYER_EFFECTS, LAYER_EFFECTS),
+    (LAYER_TRAFFIC, LAYER_TRAFFIC),
+]
+
+# --- Hazards and traffic ----------------------------------------------------------------
+
+# Path traffic drives a loop on both lanes of a road, stopping for what enters the volume
+# ahead of it.
+TRAFFIC_LANE_OFFSET = 5.5
+TRAFFIC_SPEED = 8.0
+TRAFFIC_BODY = (2.2, 1.2, 4.4)
+TRAFFIC_PAINTS = ["civilian_yellow", "civilian_green", "civilian_purple", "police_white"]
+TRAFFIC_VOLUME_SIZE = (3.6, 2.0, 5.0)
+# Trucks drive straight on from their spawner until their life ends.
+TRUCK_BODY = (2.6, 2.4, 7.0)
+TRUCK_MASS = 4000
+TRUCK_SPEED = 10.0
+TRUCK_ACCELERATION = 5.0
+TRUCK_LIFE_SECONDS = 19.0
+# Balls thrown across the canyon.
+BALL_RADIUS = 0.9
+BALL_MASS = 150
+BALL_SPEED = 16.0
+BALL_LAUNCHER_BARREL_SIZE = (2.4, 2.0, 2.4)
+# Fans spin about their own forward axis, degrees per second.
+FAN_SPEED = 240
+FAN_BLADE_SIZE = (0.6, 3.0, 0.15)
+FAN_BLADES = 4
+FAN_HUB_SIZE = (1.0, 1.0, 0.6)
+# Conveyor belts scroll their texture, in texture widths per second.
+BELT_SCROLL_SPEED = 0.5
+BELT_TEXTURE = "conveyor_belt"
+# Mines of an explosive range: one push each, as far as a missile's explosion.
+MINE_VOLUME_SIZE = (4, 2, 4)
+MINE_SIZE = (1.6, 0.2, 1.6)
+MINE_FORCE = 6000.0
+MINE_MULTIPLIER = 1.0
+RAMP_THICKNESS = 0.5
+HURDLE_SIZE = (3, 1.2, 1)
+# Course gates: a trigger across the road between two posts, a banner on top.
+GATE_VOLUME_HEIGHT = 5
+GATE_VOLUME_DEPTH = 2
+GATE_POST_SIZE = (1, 5, 1)
+GATE_BANNER_HEIGHT = 1
+
+# --- Level plans ------------------------------------------------------------------------
 
 # A box of a level's world: centre x and z (local to the level), size, paint, height of its base.
 Block = namedtuple("Block", "x z width height depth paint base", defaults=[0])
-LevelLook = namedtuple("LevelLook", "setting ground road blocks")
-LEVEL_LOOKS = [
-    LevelLook("Downtown", "city_grey", "asphalt", [
-        Block(-28, -20, 18, 30, 18, "concrete"), Block(28, -20, 18, 22, 18, "brick"),
-        Block(-28, 30, 18, 42, 18, "glass"), Block(28, 30, 18, 26, 18, "concrete"),
-    ]),
-    LevelLook("Harbour", "concrete", "asphalt", [
-        Block(-20, -10, 12, 3, 3, "container_red"), Block(-20, -6, 12, 3, 3, "container_blue"),
-        Block(22, 20, 12, 3, 3, "container_green"), Block(22, 20, 12, 3, 3, "container_red", 3),
-        Block(30, 55, 3, 28, 3, "hazard"), Block(0, 90, 200, 0.2, 20, "water"),
-    ]),
-    LevelLook("Highway", "grass", "asphalt", [
-        Block(0, -10, 60, 1.5, 10, "concrete", 7), Block(-25, -10, 3, 7, 3, "concrete"),
-        Block(25, -10, 3, 7, 3, "concrete"), Block(0, 50, 60, 1.5, 10, "concrete", 7),
-        Block(0, 90, 30, 6, 4, "hazard"),
-    ]),
-    LevelLook("Desert outpost", "sand", "sand", [
-        Block(-35, 0, 30, 14, 60, "rock"), Block(35, 10, 30, 18, 60, "rock"),
-        Block(0, 60, 24, 4, 1.5, "brick"), Block(-12, 70, 6, 8, 6, "sand"),
-    ]),
-    LevelLook("Factory", "concrete", "asphalt", [
-        Block(-30, -10, 24, 14, 40, "steel"), Block(30, 20, 24, 18, 40, "brick"),
-        Block(-30, 40, 4, 30, 4, "brick"), Block(0, 60, 40, 1, 4, "hazard"),
-    ]),
-    LevelLook("River bridge", "grass", "asphalt", [
-        Block(0, 20, 200, 0.2, 90, "water"), Block(0, 20, 16, 1, 90, "concrete", 2),
-        Block(-10, 0, 2, 20, 2, "steel"), Block(10, 40, 2, 20, 2, "steel"),
-    ]),
-    LevelLook("Mountain heights", "rock", "asphalt", [
-        Block(-40, 0, 40, 40, 80, "rock"), Block(40, 30, 40, 55, 80, "rock"),
-        Block(0, 40, 10, 3, 30, "concrete"), Block(0, 85, 30, 12, 20, "grass"),
-    ]),
-    LevelLook("Military base", "olive", "asphalt", [
-        Block(-30, -20, 20, 5, 14, "olive"), Block(30, 10, 20, 5, 14, "olive"),
-        Block(-60, 40, 2, 4, 120, "concrete"), Block(25, 60, 4, 16, 4, "steel"),
-    ]),
-    LevelLook("Night city", "night_ground", "asphalt", [
-        Block(-28, -20, 18, 50, 18, "night_tower"), Block(28, -20, 18, 36, 18, "night_tower"),
-        Block(-28, 30, 18, 60, 18, "night_tower"), Block(28, 30, 18, 44, 18, "night_tower"),
-        Block(-19, 30, 0.2, 30, 10, "window_light", 10),
-    ]),
-    LevelLook("Robot yard", "scrap", "asphalt", [
-        Block(-30, 10, 20, 8, 20, "scrap"), Block(30, -10, 16, 6, 16, "scrap"),
-        Block(0, 80, 8, 24, 6, "enemy_crimson"), Block(0, 80, 14, 6, 8, "enemy_crimson", 24),
-    ]),
+# A point of a level on the surface at height BASE.
+Spot = namedtuple("Spot", "x z base", defaults=[0])
+# A ramp starts on the ground at (x, z) and climbs RISE over RUN along its facing.
+Ramp = namedtuple("Ramp", "x z width run rise yaw", defaults=[0])
+# An extra road: centre, width, length along its facing.
+Road = namedtuple("Road", "x z width length yaw", defaults=[0])
+# Path traffic on the road centred at x, turning at z_from and z_to, with VEHICLES spread out.
+TrafficLoop = namedtuple("TrafficLoop", "x z_from z_to vehicles")
+Spawner = namedtuple("Spawner", "x z yaw")
+Launcher = namedtuple("Launcher", "x z height yaw wait")
+Fan = namedtuple("Fan", "x y z yaw")
+Belt = namedtuple("Belt", "x z width length")
+# Land: bands of z (from, to) across the whole width; what lies between them is a gap with a
+# fall zone. ENEMIES: where the placed enemies stand, released in this order. DRIVE_END: the
+# finish of the free drive.
+LevelPlan = namedtuple(
+    "LevelPlan",
+    "setting ground road blocks enemies drive_end land water ramps roads checkpoints finish "
+    "hurdles traffic trucks ball_launchers fans belts mines",
+    defaults=[((-100, 100),), False, (), (), (), None, (), (), (), (), (), (), ()])
+LEVEL_PLANS = [
+    LevelPlan(
+        "Downtown", "city_grey", "asphalt",
+        blocks=[Block(-28, -20, 18, 30, 18, "concrete"), Block(28, -20, 18, 22, 18, "brick"),
+                Block(-28, 30, 18, 42, 18, "glass"), Block(28, 30, 18, 26, 18, "concrete")],
+        enemies=[Spot(-12, -50), Spot(12, -36), Spot(-12, -22)],
+        drive_end=Spot(0, 90),
+        checkpoints=[Spot(0, 5)],
+        traffic=[TrafficLoop(0, -95, 95, 1)]),
+    LevelPlan(
+        "Harbour", "concrete", "asphalt",
+        blocks=[Block(-20, -10, 12, 3, 3, "container_red"),
+                Block(-20, -6, 12, 3, 3, "container_blue"),
+                Block(22, 20, 12, 3, 3, "container_green"),
+                Block(22, 20, 12, 3, 3, "container_red", 3), Block(30, 55, 3, 28, 3, "hazard")],
+        enemies=[Spot(-14, -55), Spot(12, -45), Spot(-12, -25), Spot(14, -5)],
+        drive_end=Spot(0, 60),
+        land=[(-100, 70)], water=True,
+        roads=[Road(0, 10, 10, 200, 90), Road(0, 40, 10, 200, 90)],
+        trucks=[Spawner(-95, 40, 90), Spawner(95, 10, -90)]),
+    LevelPlan(
+        "Highway", "grass", "asphalt",
+        blocks=[Block(0, -10, 60, 1.5, 10, "concrete", 7), Block(0, 50, 60, 1.5, 10, "concrete", 7),
+                Block(-25, -10, 3, 7, 3, "concrete"), Block(25, -10, 3, 7, 3, "concrete"),
+                Block(-25, 50, 3, 7, 3, "concrete"), Block(25, 50, 3, 7, 3, "concrete"),
+                Block(-12, 90, 3, 6, 4, "hazard"), Block(12, 90, 3, 6, 4, "hazard"),
+                Block(0, 90, 27, 1.5, 4, "hazard", 6)],
+        enemies=[Spot(-20, -10, 8.5), Spot(20, -10, 8.5), Spot(-20, 50, 8.5), Spot(20, 50, 8.5)],
+        drive_end=Spot(0, 90),
+        ramps=[Ramp(0, 15, 6, 8, 1.5), Ramp(0, 62, 6, 8, 1.5)],
+        roads=[Road(40, 0, 18, 190)],
+        finish=Spot(0, 90),
+        traffic=[TrafficLoop(0, -95, 80, 4), TrafficLoop(40, -90, 90, 2)]),
+    LevelPlan(
+        "Desert outpost", "sand", "sand",
+        blocks=[Block(-35, 0, 30, 14, 60, "rock"), Block(35, 10, 30, 18, 60, "rock"),
+                Block(0, 60, 24, 4, 1.5, "brick"), Block(-12, 70, 6, 8, 6, "sand")],
+        enemies=[Spot(-10, -50), Spot(12, -42), Spot(-8, -5), Spot(10, 50), Spot(-6, 80)],
+        drive_end=Spot(0, 90),
+        checkpoints=[Spot(0, -35), Spot(0, 45)],
+        ball_launchers=[Launcher(-18.5, -10, 4, 90, 2.6), Launcher(18.5, 8, 4, -90, 3.1),
+                        Launcher(-18.5, 22, 4, 90, 2.2)]),
+    LevelPlan(
+        "Factory", "concrete", "asphalt",
+        blocks=[Block(-30, -10, 24, 14, 40, "steel"), Block(30, 20, 24, 18, 40, "brick"),
+                Block(-30, 40, 4, 30, 4, "brick"), Block(-14, 60, 6, 5, 8, "steel"),
+                Block(14, 75, 6, 5, 8, "steel")],
+        enemies=[Spot(-4, -48), Spot(12, -35), Spot(4, -15), Spot(-6, 15), Spot(4, 45)],
+        drive_end=Spot(0, 90),
+        fans=[Fan(-17.6, 8, -10, 90), Fan(17.6, 10, 12, -90), Fan(17.6, 10, 28, -90)],
+        belts=[Belt(-14, -10, 6, 40), Belt(14, 20, 6, 40)]),
+    LevelPlan(
+        "River bridge", "grass", "asphalt",
+        blocks=[Block(0, 20, 16, 1, 90, "concrete", 2), Block(-10, 0, 2, 26, 2, "steel", -8),
+                Block(10, 40, 2, 26, 2, "steel", -8)],
+        enemies=[Spot(-12, -65), Spot(12, -55), Spot(-5, -10, 3), Spot(5, 20, 3),
+                 Spot(-5, 50, 3), Spot(10, 85)],
+        drive_end=Spot(0, 90),
+        land=[(-100, -25), (65, 100)], water=True,
+        ramps=[Ramp(0, -39, 16, 14, 3), Ramp(0, 79, 16, 14, 3, 180)],
+        checkpoints=[Spot(0, 0, 3), Spot(0, 40, 3)]),
+    LevelPlan(
+        "Mountain heights", "rock", "asphalt",
+        blocks=[Block(-40, 0, 40, 40, 80, "rock"), Block(40, 30, 40, 55, 80, "rock"),
+                Block(0, 85, 60, 10, 30, "grass")],
+        enemies=[Spot(-10, -55), Spot(10, -45), Spot(-12, -30), Spot(12, -18),
+                 Spot(-10, 80, 10), Spot(10, 90, 10)],
+        drive_end=Spot(0, 92, 10),
+        land=[(-100, 0), (70, 100)],
+        ramps=[Ramp(0, 0, 6, 70, 10)],
+        checkpoints=[Spot(0, -8)],
+        finish=Spot(0, 92, 10)),
+    LevelPlan(
+        "Military base", "olive", "asphalt",
+        blocks=[Block(-30, -20, 20, 5, 14, "olive"), Block(30, 10, 20, 5, 14, "olive"),
+                Block(-60, 40, 2, 4, 120, "concrete"), Block(25, 60, 4, 16, 4, "steel"),
+                Block(55, -50, 30, 1.5, 3, "hazard"), Block(55, -30, 30, 1.5, 3, "hazard")],
+        enemies=[Spot(-12, -55), Spot(14, -45), Spot(12, -20), Spot(-14, -5), Spot(14, 30),
+                 Spot(-12, 50), Spot(0, 75)],
+        drive_end=Spot(0, 90),
+        hurdles=[Spot(-4, -50), Spot(4, -35), Spot(-4, -20), Spot(4, -5), Spot(-4, 10),
+                 Spot(4, 25)],
+        mines=[Spot(45, -40), Spot(55, -40), Spot(65, -40)]),
+    LevelPlan(
+        "Night city", "night_ground", "asphalt",
+        blocks=[Block(-28, -20, 18, 50, 18, "night_tower"), Block(28, -20, 18, 36, 18, "night_tower"),
+                Block(-28, 30, 18, 60, 18, "night_tower"), Block(28, 30, 18, 44, 18, "night_tower"),
+                Block(-19, 30, 0.2, 30, 10, "window_light", 10),
+                Block(-80, -60, 16, 10, 16, "night_tower"), Block(80, -40, 16, 12, 16, "night_tower"),
+                Block(-80, 50, 16, 8, 16, "night_tower")],
+        enemies=[Spot(-80, -60, 10), Spot(12, -55), Spot(-12, -40), Spot(12, -2),
+                 Spot(80, -40, 12), Spot(-12, 10), Spot(12, 50), Spot(-12, 65)],
+        drive_end=Spot(0, 90),
+        roads=[Road(60, 0, 18, 190)],
+        traffic=[TrafficLoop(0, -95, 85, 4), TrafficLoop(60, -90, 90, 2)]),
+    LevelPlan(
+        "Robot yard", "scrap", "asphalt",
+        blocks=[Block(-30, 10, 20, 8, 20, "scrap"), Block(30, -10, 16, 6, 16, "scrap"),
+                Block(0, 80, 8, 24, 6, "enemy_crimson"),
+                Block(0, 80, 14, 6, 8, "enemy_crimson", 24)],
+        enemies=[Spot(-12, -55), Spot(12, -45), Spot(-14, -25), Spot(14, -12), Spot(-12, 25),
+                 Spot(12, 35), Spot(-12, 55), Spot(12, 62)],
+        drive_end=Spot(0, 94),
+        ramps=[Ramp(0, -10, 6, 8, 1.5)],
+        roads=[Road(0, 68, 10, 200, 90)],
+        finish=Spot(0, 94),
+        hurdles=[Spot(-1.5, -45), Spot(1.5, -30), Spot(-1.5, 40)],
+        traffic=[TrafficLoop(0, -95, 60, 1)],
+        trucks=[Spawner(-95, 68, 90)],
+        ball_launchers=[Launcher(-19.5, 14, 3, 90, 2.8)],
+        fans=[Fan(0, 16, 76.6, 180)],
+        belts=[Belt(14, 60, 6, 30)],
+        mines=[Spot(40, 40), Spot(-40, 50)]),
 ]
-ROAD_WIDTH = 18
+LEVEL_PLACED_ENEMIES = [len(plan.enemies) for plan in LEVEL_PLANS]
+# Hurdles that only the free drive adds, on top of each level's own (see the level plans).
+FREE_DRIVE_HURDLES = [
+    [Spot(-4, -55), Spot(4, -37), Spot(-4, -19)],
+    [Spot(-4, -55), Spot(4, -37), Spot(-4, -19), Spot(4, -1)],
+    [Spot(-4, -55), Spot(4, -37), Spot(-4, -25), Spot(4, -1)],
+    [Spot(-4, -55), Spot(4, -37), Spot(-4, -19), Spot(4, -1), Spot(-4, 17)],
+    [Spot(-4, -55), Spot(4, -37), Spot(-4, -19), Spot(4, -1), Spot(-4, 17)],
+    [Spot(-4, -60), Spot(4, -50), Spot(-4, -15, 3), Spot(4, 5, 3), Spot(-4, 25, 3),
+     Spot(4, 45, 3)],
+    [Spot(-4, -60), Spot(4, -50), Spot(-4, -40), Spot(4, -30), Spot(-4, -20),
+     Spot(4, 82, 10)],
+    [Spot(-4, 45)],
+    [Spot(-4, -55), Spot(4, -37), Spot(-4, -19), Spot(4, -1), Spot(-4, 17), Spot(4, 35),
+     Spot(-4, 53), Spot(4, 71)],
+    [Spot(-4, -70), Spot(4, -60), Spot(-4, -20), Spot(4, 5), Spot(-4, 20)],
+]

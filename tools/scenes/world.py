@@ -1,8 +1,19 @@
-"""The ground, road and blocks of each level's world."""
+"""The static world of each level: land, roads, edges, blocks, ramps, hurdles and the
+decorations that run on their own (fans, belts). Both the missions and the free drive stand
+on it; each adds its own course and hazards."""
+
+import math
 
 from . import values
 from .builder import SceneObject
+from .physics import box_collider
 from .shapes import box, solid
+
+SCENERY = values.LAYER_SCENERY
+HALF = values.LEVEL_GROUND_SIZE / 2
+ROAD_HEIGHT = 0.01
+EXTRA_ROAD_HEIGHT = 0.02
+BELT_HEIGHT = 0.03
 
 
 def level_origin(level):
@@ -10,14 +21,149 @@ def level_origin(level):
     return ((level - 1) * values.LEVEL_SPACING, 0, 0)
 
 
+def plan_of(level):
+    return values.LEVEL_PLANS[level - 1]
+
+
+def gaps(plan):
+    """The stretches of z between and beyond the land bands: where the land falls away."""
+    found, edge = [], -HALF
+    for z_from, z_to in plan.land:
+        if z_from > edge:
+            found.append((edge, z_from))
+        edge = z_to
+    if edge < HALF:
+        found.append((edge, HALF))
+    return found
+
+
+def _slab(ids, name, material, x, z, width, depth, *, height=0.0, solid_top=None,
+          thickness=1.0):
+    """A flat surface drawn at HEIGHT on a solid slab whose top is SOLID_TOP (HEIGHT unless
+    given): roads are drawn a hair above the ground they share its top with."""
+    top = height if solid_top is None else solid_top
+    slab = solid(ids, name, "plane", material, position=(x, height, z), size=(width, 1, depth),
+                 layer=SCENERY)
+    return box_collider(slab, (1, thickness, 1), (0, top - height - thickness / 2, 0))
+
+
+def _land(ids, palette, plan):
+    pieces = []
+    for k, (z_from, z_to) in enumerate(plan.land, 1):
+        z, depth = (z_from + z_to) / 2, z_to - z_from
+        pieces.append(_slab(ids, f"Ground{k}", palette[plan.ground], 0, z,
+                            values.LEVEL_GROUND_SIZE, depth, thickness=values.GROUND_THICKNESS))
+        pieces.append(_slab(ids, f"Road{k}", palette[plan.road], 0, z, values.ROAD_WIDTH, depth,
+                            height=ROAD_HEIGHT, solid_top=0))
+    return pieces
+
+
+def _extra_roads(ids, palette, plan):
+    roads = []
+    for k, road in enumerate(plan.roads, 1):
+        along_x = road.yaw % 180 == 90
+        width, depth = (road.length, road.width) if along_x else (road.width, road.length)
+        roads.append(_slab(ids, f"Street{k}", palette[plan.road], road.x, road.z, width, depth,
+                           height=EXTRA_ROAD_HEIGHT, solid_top=0))
+    return roads
+
+
+def _edges(ids, palette, plan):
+    """Barriers round the land, so nothing drives off the side of the level."""
+    t, h = values.EDGE_WALL_THICKNESS, values.EDGE_WALL_HEIGHT
+    walls = []
+    for z_from, z_to in plan.land:
+        for x in (-HALF - t / 2, HALF + t / 2):
+            walls.append(values.Block(x, (z_from + z_to) / 2, t, h, z_to - z_from, "concrete"))
+    first, last = plan.land[0][0], plan.land[-1][1]
+    for z, reaches in ((-HALF - t / 2, first <= -HALF), (HALF + t / 2, last >= HALF)):
+        if reaches:
+            walls.append(values.Block(0, z, values.LEVEL_GROUND_SIZE + 2 * t, h, t, "concrete"))
+    return [box_collider(box(ids, f"Edge{k}", palette, wall, layer=SCENERY))
+            for k, wall in enumerate(walls, 1)]
+
+
+def _under_gaps(ids, palette, plan):
+    """Water over each gap where the level has it, and a floor far below that stops what falls."""
+    pieces = []
+    for k, (z_from, z_to) in enumerate(gaps(plan), 1):
+        z, depth = (z_from + z_to) / 2, z_to - z_from
+        if plan.water:
+            pieces.append(solid(ids, f"Water{k}", "plane", palette["water"],
+                                position=(0, values.WATER_LEVEL, z),
+                                size=(values.LEVEL_GROUND_SIZE, 1, depth), layer=SCENERY))
+        pieces.append(_slab(ids, f"CatchFloor{k}", palette["rock"], 0, z,
+                            values.LEVEL_GROUND_SIZE, depth, height=values.CATCH_FLOOR_DEPTH))
+    return pieces
+
+
+def _blocks(ids, palette, plan):
+    return [box_collider(box(ids, f"Block{k}", palette, block, layer=SCENERY))
+            for k, block in enumerate(plan.blocks, 1)]
+
+
+def _ramp(ids, palette, name, ramp):
+    """A slab tilted so its top climbs from the ground at its start to RISE after RUN."""
+    t = values.RAMP_THICKNESS
+    pitch = math.atan2(ramp.rise, ramp.run)
+    length = math.hypot(ramp.run, ramp.rise)
+    # The top's middle, less half the thickness along the slab's own up.
+    along = ramp.run / 2 + t / 2 * math.sin(pitch)
+    up = ramp.rise / 2 - t / 2 * math.cos(pitch)
+    yaw = math.radians(ramp.yaw)
+    centre = (ramp.x + along * math.sin(yaw), up, ramp.z + along * math.cos(yaw))
+    slab = solid(ids, name, "cube", palette["concrete"], position=centre,
+                 euler=(-math.degrees(pitch), ramp.yaw, 0), size=(ramp.width, t, length))
+    return box_collider(slab)
+
+
+def _hurdle(ids, palette, name, spot):
+    width, height, depth = values.HURDLE_SIZE
+    hurdle = solid(ids, name, "cube", palette["hazard"], tag="Hurdls",
+                   position=(spot.x, spot.base + height / 2, spot.z), size=values.HURDLE_SIZE)
+    return box_collider(hurdle)
+
+
+def hurdles(ids, palette, spots, first=1):
+    return [_hurdle(ids, palette, f"Hurdle{k}", spot) for k, spot in enumerate(spots, first)]
+
+
+def _fan(ids, palette, name, fan):
+    """A wall fan: its blades turn about the way it faces."""
+    obj = SceneObject(ids, name, position=(fan.x, fan.y, fan.z), euler=(0, fan.yaw, 0))
+    obj.add("WheelRotateScript", speed=values.FAN_SPEED)
+    obj.adopt(solid(ids, "Hub", "cylinder", palette["steel"], euler=(90, 0, 0),
+                    size=values.FAN_HUB_SIZE))
+    reach = values.FAN_BLADE_SIZE[1] / 2
+    for k in range(values.FAN_BLADES):
+        angle = 360 * k / values.FAN_BLADES
+        a = math.radians(angle)
+        obj.adopt(solid(ids, f"Blade{k + 1}", "cube", palette["iron"],
+                        position=(-reach * math.sin(a), reach * math.cos(a), 0),
+                        euler=(0, 0, angle), size=values.FAN_BLADE_SIZE))
+    return obj
+
+
+def _belt(ids, palette, name, belt):
+    """A conveyor flush with the floor; it scrolls a material of its own."""
+    material = palette.skin(f"{name}Material", "belt", values.BELT_TEXTURE)
+    obj = solid(ids, name, "plane", material, position=(belt.x, BELT_HEIGHT, belt.z),
+                size=(belt.width, 1, belt.length))
+    return obj.add("textureoffset", scrollSpeed=values.BELT_SCROLL_SPEED)
+
+
 def level_world(ids, palette, level, name, *, origin=(0, 0, 0), active=True):
-    look = values.LEVEL_LOOKS[level - 1]
-    size = values.LEVEL_GROUND_SIZE
+    plan = plan_of(level)
     world = SceneObject(ids, name, active=active, position=origin)
-    world.adopt(
-        solid(ids, "Ground", "plane", palette[look.ground], size=(size, 1, size)),
-        solid(ids, "Road", "plane", palette[look.road], position=(0, 0.01, 0),
-              size=(values.ROAD_WIDTH, 1, size)),
-        *[box(ids, f"Block{k}", palette, block) for k, block in enumerate(look.blocks, 1)],
+    prefix = f"Level{level}"
+    return world.adopt(
+        *_land(ids, palette, plan),
+        *_extra_roads(ids, palette, plan),
+        *_edges(ids, palette, plan),
+        *_under_gaps(ids, palette, plan),
+        *_blocks(ids, palette, plan),
+        *[_ramp(ids, palette, f"Ramp{k}", ramp) for k, ramp in enumerate(plan.ramps, 1)],
+        *hurdles(ids, palette, plan.hurdles),
+        *[_fan(ids, palette, f"Fan{k}", fan) for k, fan in enumerate(plan.fans, 1)],
+        *[_belt(ids, palette, f"{prefix}Belt{k}", belt) for k, belt in enumerate(plan.belts, 1)],
     )
-    return world

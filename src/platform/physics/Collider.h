@@ -29,7 +29,8 @@ struct MeshShape {
 using ColliderShape = std::variant<BoxShape, SphereShape, CapsuleShape, MeshShape>;
 
 // A shape that takes part in physics, placed at `center` in its object's frame. A collider
-// joins the compound of the body it is attached to; without one it is static geometry.
+// joins the compound of the body it is attached to; without one it is static geometry. A
+// trigger volume stays a shape of its own that follows its object, on its object's layer.
 // It takes its shape, size, trigger flag and its object's scale when it joins the world
 // (at the first physics step or query after it is enabled); re-enable it to change them.
 class Collider : public Component {

@@ -15,7 +15,9 @@ inline constexpr LayerMask allLayers = ~LayerMask{0};
 inline constexpr int layerCount = 32;
 inline constexpr LayerMask layerBit(int layer) { return LayerMask{1} << layer; }
 // An object's layer as physics reads it: one outside 0..31 counts as layer 0.
-inline constexpr int physicsLayer(int layer) { return layer >= 0 && layer < layerCount ? layer : 0; }
+inline constexpr int physicsLayer(int layer) {
+    return layer >= 0 && layer < layerCount ? layer : 0;
+}
 
 // What a behaviour learns when a collision of its object starts; the other side is named.
 struct Collision {
@@ -28,8 +30,8 @@ struct Collision {
 
 // The first thing a ray or a swept sphere struck.
 struct RaycastHit {
-    Vec3 point{0.0f};      // on the struck surface
-    Vec3 normal{0.0f};     // of the struck surface, unit length
+    Vec3 point{0.0f};       // on the struck surface
+    Vec3 normal{0.0f};      // of the struck surface, unit length
     float distance = 0.0f;  // from the origin to the point (a sweep: how far its centre got)
     Collider* collider = nullptr;
     SceneObject* object = nullptr;  // the struck body's object, or the collider's for geometry

@@ -31,11 +31,13 @@ class RigidBody;
 // at the end of the frame) ends its trigger contacts at that moment: the exit is delivered
 // at once, which for a removal means in the removal step of the frame.
 //
-// Layers: two objects touch unless the scene's PhysicsSettings ignores their layer pair.
+// Layers: bodies, geometry and trigger volumes touch unless the scene's PhysicsSettings
+// ignores their pair of layers (a body's colliders take its layer); queries take a mask.
 //
 // Queries never see trigger volumes. They see the world as the last step left it, plus
-// colliders enabled since then at their objects' current poses. A query with no length
-// or no radius finds nothing, and no query ever returns a value that is not finite.
+// colliders enabled since then at their objects' current poses. A ray or sweep without
+// length and an overlap without radius find nothing; no query returns a value that is not
+// finite.
 class PhysicsWorld : public FrameService {
 public:
     static constexpr float farthestQuery = 10000.0f;
@@ -50,16 +52,17 @@ public:
     void sceneUnloading() override;
 
     // The first collider along the ray; DIRECTION need not be unit length.
-    std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction,
-                                      float maxDistance, LayerMask mask = allLayers);
+    std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                      LayerMask mask = allLayers);
     // Every collider along the ray once, nearest first.
-    std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction,
-                                       float maxDistance, LayerMask mask = allLayers);
+    std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                       LayerMask mask = allLayers);
     // The first collider that a sphere of RADIUS meets moving from FROM to TO, for shots
     // that cover more than their own size in one step; a radius of 0 or less is a ray.
     std::optional<RaycastHit> sweepSphere(const Vec3& from, const Vec3& to, float radius,
                                           LayerMask mask = allLayers);
-    // The colliders that overlap the sphere, each once, in the order they joined the world.
+    // The colliders that overlap the sphere, each once, in a stable order: by when their
+    // body or piece of geometry joined the world.
     std::vector<Collider*> overlapSphere(const Vec3& centre, float radius,
                                          LayerMask mask = allLayers);
 

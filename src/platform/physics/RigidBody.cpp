@@ -50,9 +50,15 @@ void RigidBody::setAngularVelocity(const Vec3& velocity) {
 void RigidBody::addForce(const Vec3& force, ForceMode mode) {
     if (isKinematic || !isFinite(force)) return;
     switch (mode) {
-        case ForceMode::Force: force_ += force; break;
-        case ForceMode::Impulse: impulse_ += force; break;
-        case ForceMode::VelocityChange: velocityChange_ += force; break;
+        case ForceMode::Force:
+            force_ += force;
+            break;
+        case ForceMode::Impulse:
+            impulse_ += force;
+            break;
+        case ForceMode::VelocityChange:
+            velocityChange_ += force;
+            break;
     }
 }
 

@@ -17,6 +17,8 @@ enum class ForceMode {
 // body of their own form its shape. Its centre of mass is its object's origin; its layer is
 // its object's layer. A kinematic body follows its object and pushes dynamic bodies.
 // Forces collect until the next physics step; a kinematic body ignores them.
+// A body whose only collider is centred on its own object (a shot) is swept when it moves
+// more than half its size in a step, so it cannot fly through a thin wall.
 class RigidBody : public Component {
 public:
     static void describe(ClassBuilder<RigidBody>& c);

@@ -14,7 +14,9 @@ namespace {
 constexpr float smallestSize = 0.001f;
 constexpr float defaultMargin = 0.04f;
 
-float usable(float size) { return std::isfinite(size) && size > smallestSize ? size : smallestSize; }
+float usable(float size) {
+    return std::isfinite(size) && size > smallestSize ? size : smallestSize;
+}
 
 // Keeps the mesh alive as long as the shape that reads it.
 struct TriangleStorage {
@@ -59,8 +61,8 @@ std::unique_ptr<btCollisionShape> makeMesh(const MeshShape& mesh, const Vec3& sc
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
         if (!inRange(indices[t]) || !inRange(indices[t + 1]) || !inRange(indices[t + 2])) continue;
         storage->addTriangle(toBullet(vertices[indices[t]] * scale),
-                            toBullet(vertices[indices[t + 1]] * scale),
-                            toBullet(vertices[indices[t + 2]] * scale));
+                             toBullet(vertices[indices[t + 1]] * scale),
+                             toBullet(vertices[indices[t + 2]] * scale));
         ++usableTriangles;
     }
     if (usableTriangles == 0) {

@@ -87,8 +87,8 @@ void endContactsWhere(std::map<EntryPair, Contact>& contacts, std::deque<Contact
             continue;
         }
         if (it->second.trigger)
-            events.push_back({ContactEvent::Kind::TriggerExit, it->second.first,
-                              it->second.second});
+            events.push_back(
+                {ContactEvent::Kind::TriggerExit, it->second.first, it->second.second});
         it = contacts.erase(it);
     }
 }
@@ -105,8 +105,8 @@ void PhysicsWorld::Impl::collectContacts() {
         WorldEntry* b = entryOf(manifold->getBody1());
         if (!a || !b || a == b) continue;
         const bool aLower = a->serial < b->serial;
-        const EntryPair key = aLower ? EntryPair{a->serial, b->serial}
-                                     : EntryPair{b->serial, a->serial};
+        const EntryPair key =
+            aLower ? EntryPair{a->serial, b->serial} : EntryPair{b->serial, a->serial};
         if (touching.count(key)) continue;
         const btManifoldPoint& p = manifold->getContactPoint(0);
         Collider* colliderA = a->colliderAt(p.m_index0);

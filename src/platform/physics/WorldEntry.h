@@ -49,7 +49,7 @@ struct WorldEntry {
     std::uint64_t serial;  // joining order: every walk over the world follows it
     SceneObject* object;   // whose pose it follows
     int layer;
-    Pose synced;           // the object's world pose when physics and scene last agreed
+    Pose synced;  // the object's world pose when physics and scene last agreed
     bool inBullet = false;
 
     // A trigger volume's body is the one it rides on, if any.

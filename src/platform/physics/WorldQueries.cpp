@@ -135,12 +135,11 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3&
     for (int i = 0; i < ray.m_collisionObjects.size(); ++i) {
         const WorldEntry* entry = entryOf(ray.m_collisionObjects[i]);
         if (!entry) continue;
-        RaycastHit hit = hitOn(*entry, ray.childIndices[i], ray.m_hitPointWorld[i],
-                               ray.m_hitNormalWorld[i], ray.m_hitFractions[i] * path->length,
-                               *path);
-        auto same = std::find_if(hits.begin(), hits.end(), [&](const auto& h) {
-            return h.second.collider == hit.collider;
-        });
+        RaycastHit hit =
+            hitOn(*entry, ray.childIndices[i], ray.m_hitPointWorld[i], ray.m_hitNormalWorld[i],
+                  ray.m_hitFractions[i] * path->length, *path);
+        auto same = std::find_if(hits.begin(), hits.end(),
+                                 [&](const auto& h) { return h.second.collider == hit.collider; });
         if (same == hits.end())
             hits.emplace_back(entry->serial, hit);
         else if (hit.distance < same->second.distance)
@@ -154,8 +153,8 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3&
     return nearestFirst;
 }
 
-std::optional<RaycastHit> PhysicsWorld::sweepSphere(const Vec3& from, const Vec3& to,
-                                                    float radius, LayerMask mask) {
+std::optional<RaycastHit> PhysicsWorld::sweepSphere(const Vec3& from, const Vec3& to, float radius,
+                                                    LayerMask mask) {
     const Vec3 travel = to - from;
     if (!(radius > 0.0f) || !std::isfinite(radius))
         return raycast(from, travel, glm::length(travel), mask);

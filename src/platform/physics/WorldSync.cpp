@@ -54,7 +54,8 @@ void PhysicsWorld::Impl::pushBody(WorldEntry& entry, const Pose& pose, float ste
             rigid.setLinearVelocity(toBullet(body.velocity()));
             rigid.setAngularVelocity(toBullet(body.angularVelocity()));
         }
-        if (change != Vec3(0.0f)) rigid.setLinearVelocity(rigid.getLinearVelocity() + toBullet(change));
+        if (change != Vec3(0.0f))
+            rigid.setLinearVelocity(rigid.getLinearVelocity() + toBullet(change));
         if (overridden || change != Vec3(0.0f)) rigid.activate(true);
         if (body.drag > 0.0f && std::isfinite(body.drag))
             rigid.setLinearVelocity(rigid.getLinearVelocity() / (1.0f + body.drag * stepSeconds));

@@ -10,10 +10,9 @@ using platform::Collision;
 class PhysicsContacts : public PhysicsFixture {};
 
 json meshGround(int id) {
-    json mesh = ts::component(
-        "MeshCollider",
-        {{"vertices", {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}},
-         {"triangles", {0, 1, 2, 0, 2, 3}}});
+    json mesh = ts::component("MeshCollider",
+                              {{"vertices", {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}},
+                               {"triangles", {0, 1, 2, 0, 2, 3}}});
     return placed(id, "Ground", Vec3(0.0f), {mesh, probe("ground")});
 }
 
@@ -52,23 +51,22 @@ TEST_F(PhysicsContacts, ADroppedBoxLandsOnTheGroundAndTheCollisionStartsOnceOnBo
         EXPECT_EQ(onGround.collider->object().name(), touching);
         EXPECT_NEAR(onBox.point.y, 0.0f, 0.1f);
         EXPECT_LE(std::abs(onBox.point.x), 0.55f);
-        EXPECT_GT(onBox.normal.y, 0.99f);     // toward the receiver: up into the box
-        EXPECT_LT(onGround.normal.y, -0.99f);  // down into the ground
+        EXPECT_GT(onBox.normal.y, 0.99f);           // toward the receiver: up into the box
+        EXPECT_LT(onGround.normal.y, -0.99f);       // down into the ground
         EXPECT_GT(onBox.relativeVelocity.y, 5.0f);  // the ground rises toward the falling box
         EXPECT_EQ(onGround.relativeVelocity, -onBox.relativeVelocity);
     }
 }
 
 TEST_F(PhysicsContacts, TheLayerMatrixOfTheSceneStopsTwoLayersColliding) {
-    const json settings = placed(
-        9, "Settings", Vec3(0.0f),
-        {ts::component("PhysicsSettings", {{"ignoreA", {8}}, {"ignoreB", {9}}})});
+    const json settings =
+        placed(9, "Settings", Vec3(0.0f),
+               {ts::component("PhysicsSettings", {{"ignoreA", {8}}, {"ignoreB", {9}}})});
     for (int groundLayer : {9, 10}) {
         SCOPED_TRACE(groundLayer);
-        load(json::array(
-            {settings, ground(1, {{"layer", groundLayer}}),
-             placed(2, "Box", Vec3(0.0f, 2.0f, 0.0f), {box(Vec3(1.0f)), rigidBody()},
-                    {{"layer", 8}})}));
+        load(json::array({settings, ground(1, {{"layer", groundLayer}}),
+                          placed(2, "Box", Vec3(0.0f, 2.0f, 0.0f), {box(Vec3(1.0f)), rigidBody()},
+                                 {{"layer", 8}})}));
         steps(75);
         EXPECT_EQ(world().layersCollide(8, groundLayer), groundLayer != 9);
         if (groundLayer == 9)
@@ -115,21 +113,26 @@ TEST_F(PhysicsTriggers, ABodyThatLeavesTheWorldInsideAVolumeCountsAsLeavingIt) {
     struct Case {
         const char* what;
         void (*leave)(platform::SceneObject& car);
-        std::vector<std::string> atOnce;          // right after the call
-        std::vector<std::string> afterTheFrame;   // after one more frame
+        std::vector<std::string> atOnce;         // right after the call
+        std::vector<std::string> afterTheFrame;  // after one more frame
     };
     const Case cases[] = {
         // Removal takes effect at the end of the frame; the removed body hears nothing.
-        {"removed", [](platform::SceneObject& car) { car.engine().remove(car); }, {},
+        {"removed",
+         [](platform::SceneObject& car) { car.engine().remove(car); },
+         {},
          {"gate exit Car"}},
-        {"made inactive", [](platform::SceneObject& car) { car.setActive(false); },
-         {"gate exit Car"}, {}},
+        {"made inactive",
+         [](platform::SceneObject& car) { car.setActive(false); },
+         {"gate exit Car"},
+         {}},
         // Only the collider goes: the car's own behaviours are still there to hear it.
         {"its collider disabled",
          [](platform::SceneObject& car) {
              car.getComponent<platform::Collider>()->setEnabled(false);
          },
-         {"gate exit Car", "car exit Gate"}, {}},
+         {"gate exit Car", "car exit Gate"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,13 +154,12 @@ TEST_F(PhysicsTriggers, ATriggerEventRunsItsBindingsWhenABodyWithItsTagEnters) {
     json event = ts::component(
         "TriggerEvent", {{"tag", "Player"}, {"bindings", {ts::binding(1, "Probe", "Ping")}}});
     auto runner = [](int id, const std::string& name, const std::string& tag, float z) {
-        return placed(id, name, Vec3(0.0f, 0.0f, z), {sphere(0.5f), weightless()},
-                      {{"tag", tag}});
+        return placed(id, name, Vec3(0.0f, 0.0f, z), {sphere(0.5f), weightless()}, {{"tag", tag}});
     };
-    load(json::array({ts::sceneObject(1, "Target", {ts::component("Probe", {{"label", "t"}})}),
-                      placed(2, "Gate", Vec3(5.0f, 0.0f, 0.0f), {box(Vec3(2.0f, 2.0f, 8.0f), true),
-                                                                  event}),
-                      runner(3, "Hero", "Player", 0.0f), runner(4, "Van", "Traffic", 2.0f)}));
+    load(json::array(
+        {ts::sceneObject(1, "Target", {ts::component("Probe", {{"label", "t"}})}),
+         placed(2, "Gate", Vec3(5.0f, 0.0f, 0.0f), {box(Vec3(2.0f, 2.0f, 8.0f), true), event}),
+         runner(3, "Hero", "Player", 0.0f), runner(4, "Van", "Traffic", 2.0f)}));
     for (const char* name : {"Hero", "Van"}) body(name).setVelocity(Vec3(10.0f, 0.0f, 0.0f));
     steps(100);
     EXPECT_EQ(std::count(ts::Probe::journal.begin(), ts::Probe::journal.end(), "t:Ping"), 1);

@@ -33,7 +33,8 @@ json placed(int id, const std::string& name, const Vec3& position, json componen
 }
 
 json box(const Vec3& size, bool trigger) {
-    return ts::component("BoxCollider", {{"size", {size.x, size.y, size.z}}, {"isTrigger", trigger}});
+    return ts::component("BoxCollider",
+                         {{"size", {size.x, size.y, size.z}}, {"isTrigger", trigger}});
 }
 
 json sphere(float radius, bool trigger) {

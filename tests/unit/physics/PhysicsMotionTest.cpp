@@ -24,9 +24,9 @@ TEST_F(PhysicsForces, EachForceModeChangesTheVelocityOnceByItsOwnRule) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
-        load(json::array({placed(1, "Crate", Vec3(0.0f),
-                                 {box(Vec3(1.0f)), rigidBody({{"useGravity", false},
-                                                              {"mass", mass}})})}));
+        load(json::array(
+            {placed(1, "Crate", Vec3(0.0f),
+                    {box(Vec3(1.0f)), rigidBody({{"useGravity", false}, {"mass", mass}})})}));
         body("Crate").addForce(Vec3(10.0f, 0.0f, 0.0f), c.mode);
         steps(1);
         EXPECT_EQ(body("Crate").velocity(), Vec3(c.expected, 0.0f, 0.0f));
@@ -36,8 +36,8 @@ TEST_F(PhysicsForces, EachForceModeChangesTheVelocityOnceByItsOwnRule) {
 }
 
 TEST_F(PhysicsForces, ARelativeForceTurnsWithTheBody) {
-    load(json::array({placed(1, "Car", Vec3(0.0f), {box(Vec3(1.0f)), weightless()},
-                             {{"euler", {0, 90, 0}}})}));
+    load(json::array(
+        {placed(1, "Car", Vec3(0.0f), {box(Vec3(1.0f)), weightless()}, {{"euler", {0, 90, 0}}})}));
     body("Car").addRelativeForce(Vec3(0.0f, 0.0f, 10.0f), ForceMode::VelocityChange);
     steps(1);
     const Vec3 velocity = body("Car").velocity();
@@ -96,8 +96,8 @@ protected:
         for (int i = 0; i < 12; ++i) {
             const Vec3 at(0.3f * (i % 3), 1.0f + 1.1f * i, 0.2f * (i % 2));
             json shape = i % 2 ? sphere(0.4f) : box(Vec3(0.8f));
-            objects.push_back(placed(10 + i, "Piece" + std::to_string(i), at,
-                                     {shape, rigidBody()}, {{"euler", {13 * i, 7 * i, 0}}}));
+            objects.push_back(placed(10 + i, "Piece" + std::to_string(i), at, {shape, rigidBody()},
+                                     {{"euler", {13 * i, 7 * i, 0}}}));
         }
         load(objects);
         steps(100);

@@ -42,10 +42,10 @@ TEST_F(PhysicsQueries, ARayHitsTheFirstColliderItMeetsAndNeverATriggerVolume) {
          ~layerBit(3), "Panel", "Far", 7.5f},
         {"too short", Vec3(0.0f), Vec3(1, 0, 0), 4.0f, platform::allLayers, nullptr, nullptr, 0},
         {"no layer", Vec3(0.0f), Vec3(1, 0, 0), 100.0f, 0, nullptr, nullptr, 0},
-        {"zero direction", Vec3(0.0f), Vec3(0.0f), 100.0f, platform::allLayers, nullptr,
+        {"zero direction", Vec3(0.0f), Vec3(0.0f), 100.0f, platform::allLayers, nullptr, nullptr,
+         0},
+        {"origin not finite", Vec3(nan, 0, 0), Vec3(1, 0, 0), 100.0f, platform::allLayers, nullptr,
          nullptr, 0},
-        {"origin not finite", Vec3(nan, 0, 0), Vec3(1, 0, 0), 100.0f, platform::allLayers,
-         nullptr, nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

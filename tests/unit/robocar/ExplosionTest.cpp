@@ -81,7 +81,9 @@ TEST_F(RobocarExplosions, AnExplosionHitsByLayerWithinItsReachOneFrameAfterItSta
         EXPECT_EQ(removed("Traffic"), c.trafficWrecked);
         EXPECT_EQ(logged("Player", linesBefore), c.playerLines);
         EXPECT_EQ(logged("Traffic", linesBefore), c.trafficWrecked ? 1 : 0);
-        if (c.multiplier == 0.0f) EXPECT_EQ(log.lines().size(), linesBefore);
+        if (c.multiplier == 0.0f) {
+            EXPECT_EQ(log.lines().size(), linesBefore);
+        }
         steps(20);  // it goes off once
         EXPECT_FLOAT_EQ(enemyHealth("Near"), c.nearHealth);
     }

@@ -78,8 +78,9 @@ TEST_F(RobocarPlayerHealth, DeathEndsTheLevelAndEachFormLeavesItsOwnTraces) {
         EXPECT_FALSE(object(c.body).activeSelf());
         ASSERT_EQ(copiesNamed("Pieces"), 1);
         EXPECT_EQ(copyNamed("Pieces")->position(), where);
-        if (auto* animator = object(c.body).getComponent<platform::Animator>())
+        if (auto* animator = object(c.body).getComponent<platform::Animator>()) {
             EXPECT_EQ(animator->GetBool("isDeath"), c.deathFlag);
+        }
         const bool vehicle = std::string(c.body) == "Car";
         EXPECT_EQ(!object("Look5").activeSelf(), vehicle);
         EXPECT_EQ(object("Look6").activeSelf(), vehicle);

@@ -71,7 +71,8 @@ TEST_F(RobocarProjectiles, AFastShotHitsWhatItFliesThroughByLayerOwnerAndKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // The player's vehicle stands at the origin, the other targets 50 units aside.
-        const Vec3 target(c.struck == Struck::Player ? 0.0f : 50.0f, 0.0f, 0.0f);
+        const bool atThePlayer = c.struck == Struck::Player;
+        const Vec3 target(atThePlayer ? 0.0f : 50.0f, 0.0f, 0.0f);
         json others = json::array();
         if (c.struck == Struck::Enemy) others.push_back(enemy(200, target, 10.0f));
         if (c.struck == Struck::EnemyOnLayer9) others.push_back(enemy(200, target, 10.0f, 9));
@@ -80,12 +81,10 @@ TEST_F(RobocarProjectiles, AFastShotHitsWhatItFliesThroughByLayerOwnerAndKind) {
         steps(6);
 
         EXPECT_TRUE(removed("Shot"));
-        if (c.struck == Struck::Player)
-            EXPECT_NEAR(health("Car").health, c.healthAfter, 1e-5f);
-        else
-            EXPECT_EQ(health("Car").health, 1.0f);
-        if (c.struck == Struck::Enemy || c.struck == Struck::EnemyOnLayer9)
+        EXPECT_NEAR(health("Car").health, atThePlayer ? c.healthAfter : 1.0f, 1e-5f);
+        if (c.struck == Struck::Enemy || c.struck == Struck::EnemyOnLayer9) {
             EXPECT_NEAR(component<game::TargetScript>("Enemy").health, c.healthAfter, 1e-5f);
+        }
         // Every hit leaves its impact and explosion on the struck face, whatever was struck;
         // a wrecked vehicle takes its impact with it.
         ASSERT_EQ(copiesNamed("Explosion"), 1);
@@ -95,8 +94,7 @@ TEST_F(RobocarProjectiles, AFastShotHitsWhatItFliesThroughByLayerOwnerAndKind) {
             EXPECT_EQ(copiesNamed("Impact"), 0);
         } else {
             ASSERT_EQ(copiesNamed("Impact"), 1);
-            EXPECT_EQ(copyNamed("Impact")->parent()->name(),
-                      c.struck == Struck::Player ? "Car" : "Enemy");
+            EXPECT_EQ(copyNamed("Impact")->parent()->name(), atThePlayer ? "Car" : "Enemy");
         }
     }
 }

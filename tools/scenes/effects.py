@@ -1,0 +1,93 @@
+"""Effect templates: impacts, blasts, explosions and wrecks, and the two effects the level
+loads by name ("VFX" at the finish, "FxExplosion" on a car whose collision health ran out).
+
+Short effects hide themselves when done; the wrecks of enemies and traffic are removed by
+the game, and the player's wreck stays."""
+
+from . import values
+from .builder import SceneObject, set_active
+from .shapes import solid, template_json
+
+EFFECTS = values.LAYER_EFFECTS
+IMPACT = "BulletImpact"
+BLAST = "Blast"
+MISSILE_EXPLOSION = "MissileExplosion"
+ENEMY_DEBRIS = "EnemyDebris"
+TRAFFIC_DEBRIS = "TrafficDebris"
+PLAYER_WRECK = "PlayerWreck"
+
+
+def _fades(obj, seconds):
+    return obj.add("SceneEvent", delay=seconds, bindings=[set_active(obj, False)])
+
+
+def _flash(obj, paint, seconds):
+    return obj.add("ParticleEffect", duration=seconds, color=list(values.COLOURS[paint]))
+
+
+def _ball_look(ids, palette, paint, diameter):
+    return solid(ids, "Look", "sphere", palette[paint], size=(diameter,) * 3)
+
+
+def impact(ids, palette):
+    obj = SceneObject(ids, IMPACT, tag="FX", layer=EFFECTS)
+    _flash(obj, "spark", values.IMPACT_SECONDS)
+    return _fades(obj, values.IMPACT_SECONDS).adopt(_ball_look(ids, palette, "spark", 0.4))
+
+
+def blast(ids, palette):
+    """A bazooka shell's blast: it hurts enemies and wrecks traffic that it touches."""
+    radius = values.BLAST_RADIUS
+    obj = SceneObject(ids, BLAST, tag="FX", layer=EFFECTS)
+    obj.add("SphereCollider", radius=radius, isTrigger=True).add("EffectBlast")
+    _flash(obj, "fire", values.BLAST_SECONDS)
+    return _fades(obj, values.BLAST_SECONDS).adopt(_ball_look(ids, palette, "fire", 2 * radius))
+
+
+def missile_explosion(ids, palette):
+    """A missile's explosion: it pushes, damages enemies and wrecks traffic, never the player."""
+    obj = SceneObject(ids, MISSILE_EXPLOSION, tag="FX", layer=EFFECTS)
+    obj.add("ExplosionEffect", multiplier=values.MISSILE_EXPLOSION_MULTIPLIER)
+    obj.add("ExplosionPhysicsForce", explosionForce=values.MISSILE_EXPLOSION_FORCE, Missile=True)
+    obj.add("AudioSource", clip="explosion", playOnEnable=True)
+    _flash(obj, "fire", values.EXPLOSION_SECONDS)
+    return _fades(obj, values.EXPLOSION_SECONDS).adopt(_ball_look(ids, palette, "fire", 3))
+
+
+def _wreck(ids, palette, name, *, burning=False):
+    obj = SceneObject(ids, name, tag="FX", layer=EFFECTS)
+    for k, (offset, size) in enumerate(values.DEBRIS_PIECES, 1):
+        obj.adopt(solid(ids, f"Piece{k}", "cube", palette["charred"], position=offset, size=size))
+    return _flash(obj, "fire" if burning else "charred", values.SMOKE_SECONDS)
+
+
+def enemy_debris(ids, palette):
+    return _wreck(ids, palette, ENEMY_DEBRIS)
+
+
+def traffic_debris(ids, palette):
+    return _wreck(ids, palette, TRAFFIC_DEBRIS)
+
+
+def player_wreck(ids, palette):
+    return _wreck(ids, palette, PLAYER_WRECK, burning=True)
+
+
+def finish_effect(ids, palette):
+    obj = SceneObject(ids, "VFX", tag="FX", layer=EFFECTS)
+    obj.add("AudioSource", clip="finish_fanfare", playOnEnable=True)
+    _flash(obj, "finish", values.FINISH_EFFECT_SECONDS)
+    return _fades(obj, values.FINISH_EFFECT_SECONDS)
+
+
+def car_explosion(ids, palette):
+    """Rides on the wrecked car and burns on."""
+    obj = SceneObject(ids, "FxExplosion", tag="FX", layer=EFFECTS)
+    obj.add("ExplosionEffect", multiplier=1.0)
+    obj.add("AudioSource", clip="explosion", playOnEnable=True)
+    return _flash(obj, "fire", values.EXPLOSION_SECONDS).adopt(_ball_look(ids, palette, "fire", 3))
+
+
+# Each makes one file, named after its object: templates, and resources loaded by name.
+TEMPLATES = (impact, blast, missile_explosion, enemy_debris, traffic_debris, player_wreck)
+RESOURCES = (finish_effect, car_explosion)
