@@ -9,6 +9,7 @@
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/Finite.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/ShapeFactory.h"
 
@@ -50,6 +51,27 @@ void sweepFastMotion(btRigidBody& rigid, const btCollisionShape& shape) {
     rigid.setCcdSweptSphereRadius(smallest * 0.5f);
 }
 
+// OBJECT's pose and scale in the frame of its ANCESTOR, from local values only, so a child
+// that does not move within its body keeps exactly the same placement.
+void poseInAncestor(const SceneObject& object, const SceneObject& ancestor, Pose& pose,
+                    Vec3& scale) {
+    if (&object == &ancestor || !object.parent()) {
+        pose = Pose{};
+        scale = ancestor.lossyScale();
+        return;
+    }
+    poseInAncestor(*object.parent(), ancestor, pose, scale);
+    pose.position += pose.rotation * (scale * object.localPosition());
+    pose.rotation = pose.rotation * object.localRotation();
+    scale *= object.localScale();
+}
+
+// Where an object joins the world; one placed at a pose that is not finite joins at the origin.
+Pose joiningPose(const SceneObject& object) {
+    const Pose pose = worldPose(object);
+    return isFinite(pose) ? pose : Pose{};
+}
+
 }  // namespace
 
 WorldEntry::WorldEntry(Kind kind_, std::uint64_t serial_, SceneObject& object_)
@@ -84,25 +106,6 @@ Pose WorldEntry::bulletPose(const Pose& pose) const {
 
 Pose worldPose(const SceneObject& object) { return Pose{object.position(), object.rotation()}; }
 
-namespace {
-
-// OBJECT's pose and scale in the frame of its ANCESTOR, from local values only, so a child
-// that does not move within its body keeps exactly the same placement.
-void poseInAncestor(const SceneObject& object, const SceneObject& ancestor, Pose& pose,
-                    Vec3& scale) {
-    if (&object == &ancestor || !object.parent()) {
-        pose = Pose{};
-        scale = ancestor.lossyScale();
-        return;
-    }
-    poseInAncestor(*object.parent(), ancestor, pose, scale);
-    pose.position += pose.rotation * (scale * object.localPosition());
-    pose.rotation = pose.rotation * object.localRotation();
-    scale *= object.localScale();
-}
-
-}  // namespace
-
 Pose placementIn(const SceneObject& bodyObject, const Collider& collider) {
     Pose placement;
     Vec3 scale(1.0f);
@@ -119,7 +122,7 @@ std::unique_ptr<WorldEntry> makeBodyEntry(RigidBody& body, std::uint64_t serial)
     btRigidBody::btRigidBodyConstructionInfo info(body.effectiveMass(), nullptr,
                                                   entry->shape.get());
     auto rigid = std::make_unique<btRigidBody>(info);
-    entry->synced = worldPose(body.object());
+    entry->synced = joiningPose(body.object());
     rigid->setWorldTransform(toBullet(entry->synced));
     rigid->setInterpolationWorldTransform(rigid->getWorldTransform());
     rigid->setLinearVelocity(toBullet(body.velocity()));
@@ -139,7 +142,7 @@ std::unique_ptr<WorldEntry> makeColliderEntry(Collider& collider, std::uint64_t 
     entry->collider = &collider;
     entry->offset = collider.center * object.lossyScale();
     entry->body = collider.isTrigger ? collider.attachedBody() : nullptr;
-    entry->synced = worldPose(object);
+    entry->synced = joiningPose(object);
     auto bullet = std::make_unique<btCollisionObject>();
     bullet->setCollisionShape(shape.get());
     if (collider.isTrigger) {
