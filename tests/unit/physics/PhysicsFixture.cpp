@@ -23,24 +23,6 @@ long PhysicsFixture::journalCount(const std::string& entry) {
     return std::count(ContactProbe::journal.begin(), ContactProbe::journal.end(), entry);
 }
 
-json placed(int id, const std::string& name, const Vec3& position, json components, json extra) {
-    json o = {{"id", id},
-              {"name", name},
-              {"position", {position.x, position.y, position.z}},
-              {"components", std::move(components)}};
-    o.update(extra);
-    return o;
-}
-
-json box(const Vec3& size, bool trigger) {
-    return ts::component("BoxCollider",
-                         {{"size", {size.x, size.y, size.z}}, {"isTrigger", trigger}});
-}
-
-json sphere(float radius, bool trigger) {
-    return ts::component("SphereCollider", {{"radius", radius}, {"isTrigger", trigger}});
-}
-
 json rigidBody(json fields) { return ts::component("RigidBody", std::move(fields)); }
 
 json weightless() { return rigidBody({{"useGravity", false}}); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../support/GameFixture.h"
+#include "../support/PhysicsJson.h"
 #include "../support/Probe.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -60,11 +61,9 @@ protected:
     }
 };
 
-// {"id", "name", "position", "components"} plus any keys of EXTRA (layer, tag, euler...).
-json placed(int id, const std::string& name, const Vec3& position, json components,
-            json extra = json::object());
-json box(const Vec3& size, bool trigger = false);
-json sphere(float radius, bool trigger = false);
+using testing_support::box;
+using testing_support::placed;
+using testing_support::sphere;
 json rigidBody(json fields = json::object());
 json weightless();  // a rigid body without gravity
 json probe(const std::string& label);

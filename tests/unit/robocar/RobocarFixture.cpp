@@ -4,24 +4,6 @@
 
 namespace robocar_tests {
 
-json placed(int id, const std::string& name, const Vec3& position, json components, json extra) {
-    json o = {{"id", id},
-              {"name", name},
-              {"position", {position.x, position.y, position.z}},
-              {"components", std::move(components)}};
-    o.update(extra);
-    return o;
-}
-
-json box(const Vec3& size, bool trigger) {
-    return ts::component("BoxCollider",
-                         {{"size", {size.x, size.y, size.z}}, {"isTrigger", trigger}});
-}
-
-json sphere(float radius, bool trigger) {
-    return ts::component("SphereCollider", {{"radius", radius}, {"isTrigger", trigger}});
-}
-
 json weightless(json fields) {
     fields["useGravity"] = false;
     return ts::component("RigidBody", std::move(fields));

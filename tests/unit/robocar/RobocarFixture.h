@@ -2,6 +2,7 @@
 #include <string>
 
 #include "../support/GameFixture.h"
+#include "../support/PhysicsJson.h"
 #include "level/GameplayScript.h"
 #include "level/SceneManagerG.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -14,11 +15,9 @@ using nlohmann::json;
 namespace ts = testing_support;
 using platform::Vec3;
 
-// {"id", "name", "position", "components"} plus any keys of EXTRA (layer, tag, euler, children).
-json placed(int id, const std::string& name, const Vec3& position, json components,
-            json extra = json::object());
-json box(const Vec3& size, bool trigger = false);
-json sphere(float radius, bool trigger = false);
+using testing_support::box;
+using testing_support::placed;
+using testing_support::sphere;
 json weightless(json fields = json::object());  // a rigid body without gravity
 json kinematic();
 // An enemy on LAYER: a thin upright slab (0.2 deep, across the z axis) with HEALTH.
