@@ -11,7 +11,9 @@ import sys
 sys.dont_write_bytecode = True  # keeps the tree free of caches beside the committed tools
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from scenes import enemies, free_drive, gameplay, main_menu, values  # noqa: E402
+from scenes import effects, enemies, free_drive, gameplay, hazards, main_menu, values  # noqa: E402
+from scenes import weapons  # noqa: E402
+from scenes.shapes import template_json  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 
@@ -20,8 +22,12 @@ def outputs():
     yield "scenes/MainMenu.json", main_menu.build()
     yield "scenes/Gameplay.json", gameplay.build()
     yield "scenes/FreeDrive.json", free_drive.build()
-    for prefab in (values.AI_PREFAB_1, values.AI_PREFAB_2):
-        yield f"templates/{prefab.name}.json", enemies.template(prefab)
+    builds = [*effects.TEMPLATES, *weapons.TEMPLATES, *hazards.TEMPLATES,
+              *[enemies.extra_enemy_template(p) for p in (values.AI_PREFAB_1, values.AI_PREFAB_2)]]
+    for folder, group in (("templates", builds), ("resources", effects.RESOURCES)):
+        for build in group:
+            data = template_json(build)
+            yield f"{folder}/{data['name']}.json", data
 
 
 def main():

@@ -6,7 +6,7 @@ the game, and the player's wreck stays."""
 
 from . import values
 from .builder import SceneObject, set_active
-from .shapes import solid, template_json
+from .shapes import solid
 
 EFFECTS = values.LAYER_EFFECTS
 IMPACT = "BulletImpact"

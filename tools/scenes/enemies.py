@@ -20,19 +20,19 @@ ENEMY_LAYER = values.LAYER_ENEMY
 
 def _gun(ids, palette, kind, weapon, *, aim, pitch):
     """A swivelling gun on top of the enemy, its muzzle clear of the enemy's own collider."""
-    gun_spec = values.ENEMY_GUNS[weapon]
+    gun = values.ENEMY_GUNS[weapon]
     height = kind.size[1] + values.ENEMY_GUN_GAP
-    gun = SceneObject(ids, "Gun", layer=ENEMY_LAYER, position=(0, height, 0), euler=(pitch, 0, 0))
+    mount = SceneObject(ids, "Gun", layer=ENEMY_LAYER, position=(0, height, 0), euler=(pitch, 0, 0))
     muzzle = SceneObject(ids, "Muzzle", layer=ENEMY_LAYER,
                          position=(0, 0, values.ENEMY_MUZZLE_REACH))
     barrel = solid(ids, "Barrel", "cylinder", palette["iron"],
                    position=(0, 0, values.ENEMY_MUZZLE_REACH / 2), euler=(90, 0, 0),
                    size=(values.ENEMY_BARREL_WIDTH, values.ENEMY_MUZZLE_REACH,
                          values.ENEMY_BARREL_WIDTH), layer=ENEMY_LAYER)
-    cooldown = gun_spec.interval - values.LAUNCHER_REPEAT_DELAY
-    kind_of_shot = values.ShotKind(gun_spec.projectile, gun_spec.speed, True, cooldown)
-    launcher(gun, [shot_kind(kind_of_shot)], muzzle=muzzle, target=aim)
-    return gun.adopt(muzzle, barrel)
+    cooldown = gun.interval - values.LAUNCHER_REPEAT_DELAY
+    kind_of_shot = values.ShotKind(gun.projectile, gun.speed, True, cooldown)
+    launcher(mount, [shot_kind(kind_of_shot)], muzzle=muzzle, target=aim)
+    return mount.adopt(muzzle, barrel)
 
 
 def _extra_pitch(kind):

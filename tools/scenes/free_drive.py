@@ -1,12 +1,16 @@
 """The free-drive variant of the gameplay scene: the garage vehicle chosen for play drives
-one level at a time, with the pause and end dialogs of the free-drive handler."""
+one level at a time, with the pause and end dialogs of the free-drive handler.
 
-from . import values
+The cars carry their collision health; with no mission controller in this scene, the health
+reports a failure to the free-drive handler. A level is won at its finish gate and lost in
+a fall zone or when the health runs out."""
+
+from . import course, physics, values
 from .builder import IdBlock, SceneObject, call, ids_of, ref, scene
-from .shapes import Palette, camera, solid
-from .vehicles import garage_vehicle
-from .widgets import button, dialog, panel
-from .world import level_world
+from .shapes import Palette, camera
+from .vehicles import body_height, garage_vehicle
+from .widgets import button, dialog, label, panel, picture
+from .world import hurdles, level_world, plan_of
 
 HANDLER = "GameplayHandlerScript"
 LEVELS = range(1, values.LEVEL_COUNT + 1)
@@ -14,42 +18,49 @@ VEHICLES = range(1, values.VEHICLE_COUNT + 1)
 KMH_PER_METRE_PER_SECOND = 3.6
 
 
-def _vehicle(ids, palette, number):
+def _vehicle(ids, palette, number, health):
+    """Garage vehicle NUMBER under physics, driven by its car controller."""
+    bar, score, hit = health
     vehicle = garage_vehicle(ids, number, palette, f"Vehicle{number}", active=False,
-                             position=values.FREE_DRIVE_START)
+                             position=values.FREE_DRIVE_START, tag="Player",
+                             layer=values.LAYER_PLAYER)
+    size = values.VEHICLE_BODIES[number - 1]
+    width, height, length = size
     top_speed = values.BASE_SPEEDS_KMH[number - 1] / KMH_PER_METRE_PER_SECOND
-    return vehicle.add("CarController", engineOn=True, maxSpeed=round(top_speed, 2))
+    vehicle.add("CarController", engineOn=True, maxSpeed=round(top_speed, 2))
+    physics.body(vehicle, values.FREE_DRIVE_CAR_MASS, drag=values.FREE_DRIVE_DRAG)
+    physics.standing_box(vehicle, (width, body_height(size) + height / 2, length))
+    return vehicle.add("HealthScriptHandler", HealthBar=ref(bar), valueText=ref(score),
+                       TextCount=hit.id)
 
 
-def _level(ids, palette, level):
-    """The level's world with hurdles along the road and the finish gate at its end."""
+def _level(ids, palette, level, handler):
+    """The level's world with the free drive's hurdles, the finish and the fall zones."""
     world = level_world(ids, palette, level, f"Level{level}", active=False)
-    start_z = values.FREE_DRIVE_START[2]
-    width, height, depth = values.HURDLE_SIZE
-    for k in range(values.FREE_DRIVE_HURDLES[level - 1]):
-        side = -1 if k % 2 == 0 else 1
-        z = start_z + values.HURDLE_FIRST_DISTANCE + k * values.HURDLE_SPACING
-        world.adopt(solid(ids, f"Hurdle{k + 1}", "cube", palette["hazard"], tag="Hurdls",
-                          position=(side * values.HURDLE_SIDE_OFFSET, height / 2, z),
-                          size=values.HURDLE_SIZE))
-    gate_height = values.FINISH_GATE_SIZE[1]
-    world.adopt(solid(ids, "FinishGate", "cube", palette["finish"],
-                      position=(0, gate_height / 2, start_z + values.FINISH_DISTANCE),
-                      size=values.FINISH_GATE_SIZE))
-    return world
+    plan = plan_of(level)
+    world.adopt(*hurdles(ids, palette, values.FREE_DRIVE_HURDLES[level - 1],
+                         first=len(plan.hurdles) + 1))
+    finish = course.finish(ids, palette, plan.drive_end)
+    finish.add("TriggerEvent", tag="Player", bindings=[call(handler, HANDLER, "completeAd")])
+    zones = course.fall_zones(ids, level)
+    for zone in zones:
+        zone.add("TriggerEvent", tag="Player", bindings=[call(handler, HANDLER, "failAd")])
+    return world.adopt(finish, *zones)
 
 
 def build():
     palette = Palette(IdBlock(1, 99))
-    vehicles = [_vehicle(IdBlock(100 * n, 100), palette, n) for n in VEHICLES]
-    level_ids = IdBlock(2000)
-    levels = [_level(level_ids, palette, level) for level in LEVELS]
-
     ids = IdBlock(3000)
+    health = (picture(ids, "HealthBar", "health_bar"), label(ids, "ScoreText", "1000"),
+              label(ids, "HitText", "-100", active=False))
+    vehicles = [_vehicle(IdBlock(100 * n, 100), palette, n, health) for n in VEHICLES]
+    handler = SceneObject(ids, "GameplayHandler")
+    level_ids = IdBlock(10000, 10000)
+    levels = [_level(level_ids, palette, level, handler) for level in LEVELS]
+
     follow = camera(ids, "MainCamera", values.MAIN_CAMERA_VIEW, main=True)
     follow.add("VehicleFollowCamera", distance=values.FOLLOW_CAMERA_DISTANCE,
                height=values.FOLLOW_CAMERA_HEIGHT)
-    handler = SceneObject(ids, "GameplayHandler")
 
     def handler_button(name, caption, operation):
         return button(ids, name, caption, call(handler, HANDLER, operation))
@@ -66,6 +77,6 @@ def build():
     handler.add(HANDLER, CompleteDialog=complete.id, failDia=fail.id, PauseDialog=pause.id,
                 Vehicles=ids_of(vehicles), cam=ref(follow), Levels=ids_of(levels))
     canvas = panel(ids, "Canvas", handler_button("PauseButton", "Pause", "PauseBtnClicked"),
-                   complete, fail, pause)
-    return scene([palette.root, handler, panel(ids, "Vehicles", *vehicles),
+                   *health, complete, fail, pause)
+    return scene([physics.settings(ids), palette.root, handler, panel(ids, "Vehicles", *vehicles),
                   panel(ids, "Levels", *levels), follow, canvas])

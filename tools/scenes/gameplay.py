@@ -1,14 +1,15 @@
 """The "Gameplay" scene: ten levels around the player's robot-car, with the mission, its
 intro and its dialogs."""
 
-from . import enemies, intro, mission, robocar, values
+from . import course, enemies, hazards, intro, mission, physics, robocar, values
 from .builder import IdBlock, SceneObject, ids_of, pose, ref, scene
 from .shapes import Palette
 from .widgets import panel
-from .world import level_origin, level_world
+from .world import level_origin, level_world, plan_of
 
 LEVELS = range(1, values.LEVEL_COUNT + 1)
 BUILD_MODE = 2
+LEVEL_ID_BLOCK = 1000
 
 
 def _spawn(level):
@@ -17,21 +18,35 @@ def _spawn(level):
     return pose((ox + x, values.SPAWN_HEIGHT, oz + z), yaw)
 
 
+def _level(level, palette):
+    """The level's world with its course and hazards: checkpoints, fall zones that put the
+    car back, the finish, traffic and the rest."""
+    ids = IdBlock(10000 + LEVEL_ID_BLOCK * (level - 1), LEVEL_ID_BLOCK)
+    origin = level_origin(level)
+    world = level_world(ids, palette, level, f"Level{level}World", origin=origin)
+    world.adopt(*course.checkpoints(ids, palette, level))
+    world.adopt(*[zone.add("CompleteFailScript") for zone in course.fall_zones(ids, level)])
+    if plan_of(level).finish:
+        world.adopt(course.finish(ids, palette, plan_of(level).finish).add("CompleteFailScript"))
+    return world.adopt(*hazards.live_hazards(ids, palette, level, origin))
+
+
 def build():
     palette = Palette(IdBlock(1, 99))
     player = robocar.build(IdBlock(100), palette)
-    world_ids, enemy_ids = IdBlock(1000), IdBlock(2000, 2000)
-    worlds = [level_world(world_ids, palette, level, f"Level{level}World",
-                          origin=level_origin(level)) for level in LEVELS]
-    enemy_groups = [enemies.placed_group(enemy_ids, palette, level) for level in LEVELS]
+    worlds = [_level(level, palette) for level in LEVELS]
+    enemy_ids = IdBlock(2000, 2000)
+    aim = player.car.children[0]
+    enemy_groups = [enemies.placed_group(enemy_ids, palette, level, aim) for level in LEVELS]
     soldier_groups = [enemies.soldier_group(enemy_ids, palette, level) for level in LEVELS]
 
     ids = IdBlock(4000)
     manager = SceneObject(ids, "SceneManager")
     gameplay = SceneObject(ids, "Gameplay")
     opening = intro.build(IdBlock(5000), gameplay, manager)
-    screen = mission.build(IdBlock(6000), gameplay, player.car, opening.objective_dialog)
+    screen = mission.build(IdBlock(6000), gameplay, manager, player, opening.objective_dialog)
     player.cameras.adopt(*opening.cameras)
+    robocar.arm(player, screen.car_health, screen.robo_health)
 
     manager.add(
         "SceneManagerG",
@@ -45,12 +60,14 @@ def build():
         levelText=ref(screen.level_text),
         activeCar=player.car.id,
         Robo=player.robo.id,
+        RocketBtn=screen.rocket_button.id,
         MaterialCar=[ref(player.car_skin)],
         MaterialRobo=[ref(player.robo_skin)],
         **{f"TextureCar{n}": [skin] for n, skin in enumerate(values.CAR_SKINS, start=1)},
         **{f"TextureRobo{n}": [skin] for n, skin in enumerate(values.ROBO_SKINS, start=1)},
     )
     return scene([
+        physics.settings(ids),
         palette.root,
         manager,
         player.root,

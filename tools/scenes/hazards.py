@@ -35,7 +35,7 @@ def _traffic_body(obj, size):
     return standing_box(obj, (width, values.WHEEL_SIZE[1] / 2 + height, length))
 
 
-def loop_points(loop, origin):
+def _loop_points(loop, origin):
     """Both lanes of the loop's road, with a point halfway along each, in world units."""
     ox, _, oz = origin
     lane = values.TRAFFIC_LANE_OFFSET
@@ -62,7 +62,7 @@ def traffic(ids, palette, level, origin):
     """Each loop's vehicles, spread round it by starting each at a different point."""
     vehicles = []
     for loop in plan_of(level).traffic:
-        points = loop_points(loop, origin)
+        points = _loop_points(loop, origin)
         for k in range(loop.vehicles):
             start = k * len(points) // loop.vehicles
             paint = values.TRAFFIC_PAINTS[len(vehicles) % len(values.TRAFFIC_PAINTS)]

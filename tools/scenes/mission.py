@@ -1,17 +1,40 @@
-"""The mission's screen: counters, game buttons, controls, banners, the end and pause
-dialogs, and their sounds; and the mission controller that drives them."""
+"""The mission's screen: counters, game buttons, controls with the weapons and health bars,
+banners, the end and pause dialogs, and their sounds; and the mission controller that drives
+them."""
 
 from collections import namedtuple
 
 from . import values
-from .builder import call, ref
-from .widgets import button, dialog, label, overlay, panel, picture, sound
+from .builder import call, component_ref, ref
+from .widgets import button, dialog, hold_button, label, overlay, panel, picture, sound
 
 GAMEPLAY = "GameplayScript"
-Mission = namedtuple("Mission", "ui sounds level_text minimap")
+MANAGER = "SceneManagerG"
+LAUNCHER = "ProjectileLauncher"
+Mission = namedtuple("Mission", "ui sounds level_text minimap car_health robo_health "
+                                "rocket_button")
 
 
-def build(ids, gameplay, car, objective_dialog):
+def _fire_button(ids, name, manager, launcher, relay):
+    """Held fire through the level's relay, which refuses to start once the level is over."""
+    gun = component_ref(launcher, LAUNCHER)
+    return hold_button(ids, name, "Fire", [call(manager, MANAGER, f"FireDown{relay}", gun)],
+                       [call(manager, MANAGER, f"FireUp{relay}", gun)])
+
+
+def _rocket_button(ids, manager, rocket_launcher):
+    """The robot's rocket attack, and the press and release of its launcher."""
+    rocket = hold_button(ids, "RocketButton", "Rocket",
+                         [call(manager, MANAGER, "RocketFireDown")], [])
+    rocket.add("RoboEventScript", MyRocketHandler=ref(rocket_launcher))
+    # The launcher is pressed through the button's own object, made just above.
+    button = rocket.component("UIButton")
+    button["onPress"].append(call(rocket, "RoboEventScript", "FireDownRocket"))
+    button["onRelease"].append(call(rocket, "RoboEventScript", "FireupRocket"))
+    return rocket
+
+
+def build(ids, gameplay, manager, player, objective_dialog):
     """Adds the mission controller to GAMEPLAY and returns the screen it drives."""
 
     def gameplay_button(name, caption, operation):
@@ -24,10 +47,15 @@ def build(ids, gameplay, car, objective_dialog):
     level_text = label(ids, "LevelText", "")
     kill_text = label(ids, "KillText", "")
     time_text = label(ids, "TimeText", "")
-    minimap = panel(ids, "Minimap").add("MinimapOverlay", followedPlayer=car.id)
+    minimap = panel(ids, "Minimap").add("MinimapOverlay", followedPlayer=player.car.id)
     pause = gameplay_button("PauseButton", "Pause", "PauseBtnClicked")
-    car_controls = panel(ids, "CarControls")
-    robo_controls = panel(ids, "RoboControls", active=False)
+    car_fire = _fire_button(ids, "FireButton", manager, player.car_gun, "")
+    robo_fire = _fire_button(ids, "FireButton", manager, player.robo_gun, "1")
+    rocket = _rocket_button(ids, manager, player.robo_rocket)
+    car_health = picture(ids, "HealthBar", "health_bar")
+    robo_health = picture(ids, "HealthBar", "health_bar")
+    car_controls = panel(ids, "CarControls", car_fire, car_health)
+    robo_controls = panel(ids, "RoboControls", robo_fire, rocket, robo_health, active=False)
     fail_banner = picture(ids, "failImg", "banner_level_failed", enabled=False)
     complete_banner = picture(ids, "completeImg", "banner_level_complete", enabled=False)
     please_wait = overlay(ids, "PleaseWait", "dim", label(ids, "Message", "Please wait..."))
@@ -44,7 +72,7 @@ def build(ids, gameplay, car, objective_dialog):
 
     gameplay.add(
         GAMEPLAY,
-        GameButtons=[pause.id],
+        GameButtons=[pause.id, car_fire.id, robo_fire.id, rocket.id],
         CarControl=car_controls.id,
         RoboControl=robo_controls.id,
         KillText=ref(kill_text),
@@ -65,4 +93,4 @@ def build(ids, gameplay, car, objective_dialog):
     sounds = [sound(ids, "LevelCompleteSound", "level_complete"),
               sound(ids, "LevelFailSound", "level_failed"),
               sound(ids, "buttonclick", "button_click")]
-    return Mission(ui, sounds, level_text, minimap)
+    return Mission(ui, sounds, level_text, minimap, car_health, robo_health, rocket)

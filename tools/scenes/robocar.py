@@ -1,15 +1,19 @@
 """The player's robot-car: the vehicle "Car", the robot "Robo" and the cameras that go with
-them."""
+them. Both bodies are under physics on the player layer and carry their guns; the robot also
+carries its rocket launcher."""
 
 from collections import namedtuple
 
-from . import values
-from .builder import SceneObject
+from . import effects, values
+from .builder import SceneObject, ref
+from .physics import body, standing_box
 from .shapes import camera, solid
 from .vehicles import body_height, wheels
+from .weapons import launcher, shot_kind
 
-PLAYER_LAYER = 8
-Robocar = namedtuple("Robocar", "root car robo car_skin robo_skin cameras main_camera")
+PLAYER_LAYER = values.LAYER_PLAYER
+Robocar = namedtuple("Robocar", "root car robo car_skin robo_skin cameras main_camera car_gun "
+                                "robo_gun robo_rocket")
 
 
 def _car_body(ids, name, material, light_bar, *, active=True):
@@ -24,34 +28,89 @@ def _car_body(ids, name, material, light_bar, *, active=True):
     return look
 
 
+def _gun(ids, name, kind, position, *, rocket=False):
+    """A launcher that keeps the body's own aim and fires from where it sits."""
+    gun = SceneObject(ids, name, layer=PLAYER_LAYER, position=position)
+    return launcher(gun, [shot_kind(kind)], rocket=rocket)
+
+
+def _common_parts(ids, aim_point):
+    """The aim point (first child), the point missiles fall back to, the hit sparks."""
+    look_ahead = (0, aim_point[1], values.LOOK_AHEAD_DISTANCE)
+    sparks = SceneObject(ids, "HitSparks", tag="FX", layer=PLAYER_LAYER, active=False,
+                         position=aim_point)
+    sparks.add("ParticleEffect", duration=values.IMPACT_SECONDS,
+               color=list(values.COLOURS["spark"]))
+    return (SceneObject(ids, "AimPoint", layer=PLAYER_LAYER, position=aim_point),
+            SceneObject(ids, "LookAhead", tag="LookAt", layer=PLAYER_LAYER, position=look_ahead),
+            sparks)
+
+
+def _physical(obj, mass, size):
+    body(obj, mass, drag=values.PLAYER_DRAG)
+    return standing_box(obj, size)
+
+
 def _car(ids, palette, skin):
     """First child the aim point, then the four wheels; children 5 and 6 are the intact and the
     wrecked looks."""
     car = SceneObject(ids, "Car", tag="Player", layer=PLAYER_LAYER)
-    return car.adopt(
-        SceneObject(ids, "AimPoint", layer=PLAYER_LAYER, position=values.ROBOCAR_AIM_POINT),
+    aim, look_ahead, sparks = _common_parts(ids, values.ROBOCAR_AIM_POINT)
+    gun = _gun(ids, "Gun", values.CAR_GUN, values.CAR_MUZZLE)
+    car.adopt(
+        aim,
         *wheels(ids, palette, values.ROBOCAR_BODY, layer=PLAYER_LAYER),
         _car_body(ids, "IntactLook", skin, palette["light_bar"]),
         _car_body(ids, "WreckedLook", palette["charred"], None, active=False),
+        gun, look_ahead, sparks,
     )
+    width, height, length = values.ROBOCAR_BODY
+    car.add("VehicleBody")
+    _physical(car, values.CAR_MASS, (width, body_height(values.ROBOCAR_BODY) + height / 2, length))
+    return car, gun
+
+
+def _robo_size():
+    """The box round the robot's parts, from its feet up."""
+    parts = values.ROBO_PARTS
+    width = max(size[0] for _, _, _, size in parts)
+    depth = max(size[2] for _, _, _, size in parts)
+    top = max(centre[1] + size[1] / 2 for _, _, centre, size in parts)
+    return (width, top, depth)
 
 
 def _robo(ids, palette, skin):
     robo = SceneObject(ids, "Robo", tag="Player", layer=PLAYER_LAYER, active=False)
-    robo.adopt(SceneObject(ids, "AimPoint", layer=PLAYER_LAYER, position=values.ROBO_AIM_POINT))
+    aim, look_ahead, sparks = _common_parts(ids, values.ROBO_AIM_POINT)
+    robo.adopt(aim)
     for name, paint, centre, size in values.ROBO_PARTS:
         material = skin if paint == "skin" else palette[paint]
         robo.adopt(solid(ids, name, "cube", material, position=centre, size=size,
                          layer=PLAYER_LAYER))
-    return robo
+    gun = _gun(ids, "Gun", values.ROBO_GUN, values.ROBO_MUZZLE)
+    rocket = _gun(ids, "RocketLauncher", values.ROBO_ROCKET, values.ROBO_ROCKET_MUZZLE,
+                  rocket=True)
+    robo.adopt(gun, rocket, look_ahead, sparks)
+    _physical(robo, values.ROBO_MASS, _robo_size())
+    return robo, gun, rocket
+
+
+def arm(player, car_bar, robo_bar):
+    """Weapon health for both bodies, each shown on its own bar; hits light up the sparks."""
+    for obj, bar in ((player.car, car_bar), (player.robo, robo_bar)):
+        sparks = next(child for child in obj.children if child.name == "HitSparks")
+        obj.add("TargetScriptPlayer", Blood=sparks.id, healthBar=ref(bar),
+                pieces=effects.PLAYER_WRECK)
 
 
 def build(ids, palette):
     car_skin = palette.skin("CarSkin", "police_white", values.CAR_SKINS[0])
     robo_skin = palette.skin("RoboSkin", "police_white", values.ROBO_SKINS[0])
-    car, robo = _car(ids, palette, car_skin), _robo(ids, palette, robo_skin)
+    car, car_gun = _car(ids, palette, car_skin)
+    robo, robo_gun, robo_rocket = _robo(ids, palette, robo_skin)
     main_camera = camera(ids, "MainCamera", values.MAIN_CAMERA_VIEW, main=True)
     # Cameras ride with the robot-car, so each level's spawn frames them.
     cameras = SceneObject(ids, "Cameras").adopt(main_camera)
     root = SceneObject(ids, "Robocar").adopt(car, robo, cameras)
-    return Robocar(root, car, robo, car_skin, robo_skin, cameras, main_camera)
+    return Robocar(root, car, robo, car_skin, robo_skin, cameras, main_camera, car_gun, robo_gun,
+                   robo_rocket)

@@ -119,8 +119,6 @@ CHEST_BLINK_SECONDS = 0.6
 FREE_DRIVE_START = (0, 0.5, -80)
 FREE_DRIVE_CAR_MASS = 1200
 FREE_DRIVE_DRAG = 0.05
-# The car's collision health starts full.
-FREE_DRIVE_HEALTH = 1.0
 FOLLOW_CAMERA_DISTANCE = 8.0
 FOLLOW_CAMERA_HEIGHT = 3.0
 
@@ -282,29 +280,32 @@ SMOKE_SECONDS = 4.0
 
 # The engine's physics step, in seconds; forces are given per step.
 PHYSICS_STEP = 0.02
-LAYER_DEFAULT = 0       # course triggers, props, balls
+# Course triggers, props and balls stay on the default layer 0.
 LAYER_PLAYER = 8        # the player's bodies, the free-drive cars
 LAYER_ENEMY_BLAST = 9   # enemies that only explosions reach; no level uses it yet
 LAYER_ENEMY = 10        # enemies: shots, blasts and explosions damage them
 LAYER_TRAFFIC = 12      # path traffic and trucks
 LAYER_PLAYER_SHOTS = 13
-LAYER_ENEMY_SHOTS = 14
+LAYER_ENEMY_SHOTS = 14  # bullets, which hit by the shot rules
 LAYER_EFFECTS = 15      # blasts, impacts, explosions, debris
+LAYER_ENEMY_SHELLS = 16  # bazooka shells, which shove what they strike
 LAYER_SCENERY = 17      # ground, roads, buildings: drawn from afar
-# Layer pairs that never touch. Shots pass through their own side and each other, effects
-# push nothing, and traffic ignores traffic (a path vehicle never stops for one anyway).
+# Layer pairs that never touch. A bullet's hits on bodies are found by its own ray test (rays
+# see every layer), so bullets pass through the bodies the hit rules are about: a physical
+# contact would end the shot first, with an impact but no damage. Bazooka shells work by
+# contact, so they still strike the player. Shots pass their own side and each other,
+# effects push nothing, and traffic ignores traffic (a path vehicle never stops for one).
 # Everything else touches: the player's bodies and enemies meet the course triggers and the
-# traffic volumes, and shots test what they cross with rays, which see every layer.
+# traffic volumes.
+_RULED_BODIES = (LAYER_PLAYER, LAYER_ENEMY_BLAST, LAYER_ENEMY, LAYER_TRAFFIC)
+_SHOTS = (LAYER_PLAYER_SHOTS, LAYER_ENEMY_SHOTS, LAYER_ENEMY_SHELLS)
 IGNORED_LAYER_PAIRS = [
-    (LAYER_PLAYER_SHOTS, LAYER_PLAYER),
-    (LAYER_PLAYER_SHOTS, LAYER_PLAYER_SHOTS),
-    (LAYER_PLAYER_SHOTS, LAYER_ENEMY_SHOTS),
-    (LAYER_ENEMY_SHOTS, LAYER_ENEMY_BLAST),
-    (LAYER_ENEMY_SHOTS, LAYER_ENEMY),
-    (LAYER_ENEMY_SHOTS, LAYER_ENEMY_SHOTS),
-    (LAYER_EFFECTS, LAYER_PLAYER_SHOTS),
-    (LAYER_EFFECTS, LAYER_ENEMY_SHOTS),
-    (LAYER_EFFECTS, LAYER_EFFECTS),
+    *[(bullets, body) for bullets in (LAYER_PLAYER_SHOTS, LAYER_ENEMY_SHOTS)
+      for body in _RULED_BODIES],
+    (LAYER_ENEMY_SHELLS, LAYER_ENEMY_BLAST),
+    (LAYER_ENEMY_SHELLS, LAYER_ENEMY),
+    *[(a, b) for i, a in enumerate(_SHOTS) for b in _SHOTS[i:]],
+    *[(LAYER_EFFECTS, other) for other in (*_SHOTS, LAYER_EFFECTS)],
     (LAYER_TRAFFIC, LAYER_TRAFFIC),
 ]
 
@@ -321,7 +322,7 @@ TRAFFIC_VOLUME_SIZE = (3.6, 2.0, 5.0)
 TRUCK_BODY = (2.6, 2.4, 7.0)
 TRUCK_MASS = 4000
 TRUCK_SPEED = 10.0
-TRUCK_ACCELERATION = 5.0
+TRUCK_ACCELERATION = 8.0
 TRUCK_LIFE_SECONDS = 19.0
 # Balls thrown across the canyon.
 BALL_RADIUS = 0.9
@@ -458,10 +459,14 @@ LEVEL_PLANS = [
         mines=[Spot(45, -40), Spot(55, -40), Spot(65, -40)]),
     LevelPlan(
         "Night city", "night_ground", "asphalt",
-        blocks=[Block(-28, -20, 18, 50, 18, "night_tower"), Block(28, -20, 18, 36, 18, "night_tower"),
-                Block(-28, 30, 18, 60, 18, "night_tower"), Block(28, 30, 18, 44, 18, "night_tower"),
+        blocks=[Block(-28, -20, 18, 50, 18, "night_tower"),
+                Block(28, -20, 18, 36, 18, "night_tower"),
+                Block(-28, 30, 18, 60, 18, "night_tower"),
+                Block(28, 30, 18, 44, 18, "night_tower"),
                 Block(-19, 30, 0.2, 30, 10, "window_light", 10),
-                Block(-80, -60, 16, 10, 16, "night_tower"), Block(80, -40, 16, 12, 16, "night_tower"),
+                # Low blocks with gunners on their roofs.
+                Block(-80, -60, 16, 10, 16, "night_tower"),
+                Block(80, -40, 16, 12, 16, "night_tower"),
                 Block(-80, 50, 16, 8, 16, "night_tower")],
         enemies=[Spot(-80, -60, 10), Spot(12, -55), Spot(-12, -40), Spot(12, -2),
                  Spot(80, -40, 12), Spot(-12, 10), Spot(12, 50), Spot(-12, 65)],
@@ -487,7 +492,6 @@ LEVEL_PLANS = [
         belts=[Belt(14, 60, 6, 30)],
         mines=[Spot(40, 40), Spot(-40, 50)]),
 ]
-LEVEL_PLACED_ENEMIES = [len(plan.enemies) for plan in LEVEL_PLANS]
 # Hurdles that only the free drive adds, on top of each level's own (see the level plans).
 FREE_DRIVE_HURDLES = [
     [Spot(-4, -55), Spot(4, -37), Spot(-4, -19)],

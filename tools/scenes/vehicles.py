@@ -29,11 +29,11 @@ def body_height(body):
 
 
 def garage_vehicle(ids, number, palette, name, *, spinning_wheels=False, active=True,
-                   position=(0, 0, 0)):
+                   position=(0, 0, 0), tag=None, layer=None):
     """Garage vehicle NUMBER: painted body, light bar and four wheels."""
     body = values.VEHICLE_BODIES[number - 1]
     top = body_height(body) + body[1] / 2
-    vehicle = SceneObject(ids, name, active=active, position=position)
+    vehicle = SceneObject(ids, name, tag=tag, layer=layer, active=active, position=position)
     vehicle.adopt(
         solid(ids, "Body", "cube", palette[values.VEHICLE_PAINT[number - 1]],
               position=(0, body_height(body), 0), size=body),

@@ -26,9 +26,10 @@ def launcher(obj, kinds, *, muzzle=None, target=None, rocket=False):
     return obj.add("ProjectileLauncher", **fields)
 
 
-def _shot(ids, palette, name, *, player, radius, mass, gravity=False):
+def _shot(ids, palette, name, *, player, radius, mass, gravity=False, layer=None):
     """A small ball under physics on its side's shot layer."""
-    layer = values.LAYER_PLAYER_SHOTS if player else values.LAYER_ENEMY_SHOTS
+    if layer is None:
+        layer = values.LAYER_PLAYER_SHOTS if player else values.LAYER_ENEMY_SHOTS
     obj = SceneObject(ids, name, tag="BigRobo" if player else None, layer=layer)
     body(obj, mass, gravity=gravity)
     obj.add("SphereCollider", radius=radius)
@@ -76,7 +77,8 @@ def enemy_shell(ids, palette):
 def bazooka_shell(ids, palette):
     """A tank's shell: it drops, shoves the player's body it strikes and leaves a blast."""
     shell = _shot(ids, palette, values.ENEMY_GUNS["bazooka"].projectile, player=False,
-                  radius=values.SHELL_RADIUS, mass=values.SHELL_MASS, gravity=True)
+                  radius=values.SHELL_RADIUS, mass=values.SHELL_MASS, gravity=True,
+                  layer=values.LAYER_ENEMY_SHELLS)
     return shell.add("bazokaHitScript", blast=effects.BLAST)
 
 

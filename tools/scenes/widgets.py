@@ -20,6 +20,14 @@ def button(ids, name, caption, *on_click, active=True):
     return obj.adopt(label(ids, "Caption", caption))
 
 
+def hold_button(ids, name, caption, on_press, on_release, *, active=True):
+    """A button held down: a weapon fires from its press to its release."""
+    obj = SceneObject(ids, name, active=active)
+    obj.add("UIImage", sprite="button").add("UIButton", onPress=list(on_press),
+                                            onRelease=list(on_release))
+    return obj.adopt(label(ids, "Caption", caption))
+
+
 def overlay(ids, name, sprite, *children, active=False):
     """A panel that covers the screen and keeps pointers from what lies under it."""
     obj = SceneObject(ids, name, active=active)

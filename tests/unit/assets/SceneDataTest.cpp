@@ -1,6 +1,7 @@
 // The shipped scene data, loaded and played through the real engine: every scene loads, its
-// wiring runs without faults, and the roads between its panels and dialogs lead where they
-// should.
+// wiring runs without faults, the roads between its panels and dialogs lead where they
+// should, and the levels' physical world holds: bodies come to rest on it, enemies and traffic
+// have what shots and blasts need, and courses and hazards do their part.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "app/Paths.h"
 #include "garage/MoveCamera.h"
 #include "garage/WheelRotateScript1.h"
+#include "level/CompleteFailScript.h"
 #include "level/GameplayScript.h"
 #include "level/SceneManagerG.h"
 #include "platform/anim/Animator.h"
@@ -20,8 +22,15 @@
 #include "platform/core/SceneObject.h"
 #include "platform/packages/CarController.h"
 #include "platform/packages/Minimap.h"
+#include "platform/packages/SplinePathFollower.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "world/TargetScript.h"
+#include "world/TrafficHandlerScript.h"
 
 namespace {
 
@@ -80,6 +89,34 @@ protected:
     int activeTagged(const std::string& tag) {
         return static_cast<int>(engine().findAllWithTag(tag).size());
     }
+    // Children of PARENT whose names start with PREFIX.
+    std::vector<SceneObject*> partsOf(const std::string& parent, const std::string& prefix) {
+        std::vector<SceneObject*> found;
+        for (auto* child : object(parent).children())
+            if (child->name().rfind(prefix, 0) == 0) found.push_back(child);
+        return found;
+    }
+    void open(const std::string& scene, int level) {
+        store().setInt("CurrentLevel", level);
+        store().setInt("SelectedBus", 1);
+        engine().loadSceneNow(scene);
+        frames(2);
+    }
+    // Puts BODY at rest at AT, as a teleport.
+    static void place(SceneObject& body, const platform::Vec3& at) {
+        body.setPosition(at);
+        if (auto* rigid = body.getComponent<platform::RigidBody>())
+            rigid->setVelocity(platform::Vec3(0.0f));
+    }
+    // Where a trigger volume standing on the surface meets it: half its box's height down.
+    static platform::Vec3 baseOf(const SceneObject& volume) {
+        auto* box = volume.getComponent<platform::BoxCollider>();
+        return volume.position() - platform::Vec3(0.0f, box ? box->size.y / 2 : 0.0f, 0.0f);
+    }
+    // Above a gap of the land, clear of what spans it (bridge decks, ramps).
+    static platform::Vec3 overGap(const SceneObject& fallZone, const SceneObject& world) {
+        return platform::Vec3(world.position().x + 15.0f, 1.0f, fallZone.position().z);
+    }
 
     platform::LogCapture log;
 
@@ -104,25 +141,52 @@ TEST_P(EveryScene, LoadsAndPlaysWithoutWiringFaults) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EveryScene,
+INSTANTIATE_TEST_SUITE_P(SceneData, EveryScene,
                          ::testing::Values("MainMenu", "Gameplay", "FreeDrive"));
 
-TEST_F(SceneDataTest, ExtraEnemyTemplatesCopyAsEnemiesWithAMissileTarget) {
+// What every enemy needs so that shots, blasts and the kill count work on it.
+void expectEnemyBody(const platform::Engine& engine, const SceneObject& enemy) {
+    SCOPED_TRACE(enemy.name());
+    EXPECT_EQ(enemy.tag(), "Enemy");
+    EXPECT_EQ(enemy.layer(), 10);
+    EXPECT_NE(enemy.getComponent<platform::RigidBody>(), nullptr);
+    auto* collider = enemy.getComponent<platform::Collider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_FALSE(collider->isTrigger);
+    auto* target = enemy.getComponent<game::TargetScript>();
+    ASSERT_NE(target, nullptr);
+    EXPECT_GT(target->health, 0.0f);
+    EXPECT_TRUE(target->healthBar);
+    EXPECT_TRUE(engine.templateExists(target->pieces)) << target->pieces;
+    auto* marker = enemy.getComponent<platform::MinimapMarker>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->markerActive);
+    ASSERT_GE(enemy.childCount(), 2u);
+    EXPECT_EQ(enemy.child(0)->tag(), "Missile");
+}
+
+TEST_F(SceneDataTest, EveryPlacedEnemyAndBothExtrasHaveABodyOnTheEnemyLayer) {
     engine().loadSceneNow("Gameplay");
-    auto* gameplay = engine().findComponent<game::GameplayScript>(true);
-    ASSERT_NE(gameplay, nullptr);
-    EXPECT_NE(gameplay->AIPrefab1, gameplay->AIPrefab2);
-    for (const auto& name : {gameplay->AIPrefab1, gameplay->AIPrefab2}) {
-        SceneObject* copy = engine().instantiate(name, platform::Vec3(0.0f, 10.0f, 10.0f),
-                                                 platform::identityRotation());
+    frames(1);
+    auto& manager = *game::SceneManagerG::MyManager.get();
+    ASSERT_EQ(manager.levels.size(), 10u);
+    for (auto& group : manager.levels)
+        for (auto* enemy : group->children()) expectEnemyBody(engine(), *enemy);
+
+    // The extras fall in from ten units up and come to rest on the street.
+    auto& gameplay = *game::GameplayScript::MyGameplay.get();
+    EXPECT_NE(gameplay.AIPrefab1, gameplay.AIPrefab2);
+    const platform::Vec3 spawn = manager.activeCar->position();
+    std::vector<SceneObject*> extras;
+    for (const auto& name : {gameplay.AIPrefab1, gameplay.AIPrefab2}) {
+        const auto at = spawn + platform::Vec3(extras.empty() ? -6.0f : 6.0f, 10.0f, 10.0f);
+        SceneObject* copy = engine().instantiate(name, at, platform::identityRotation());
         ASSERT_NE(copy, nullptr) << name;
-        EXPECT_EQ(copy->tag(), "Enemy") << name;
-        EXPECT_EQ(copy->layer(), 10) << name;
-        ASSERT_NE(copy->child(0), nullptr) << name;
-        EXPECT_EQ(copy->child(0)->tag(), "Missile") << name;
-        ASSERT_NE(copy->getComponent<platform::MinimapMarker>(), nullptr) << name;
-        EXPECT_TRUE(copy->getComponent<platform::MinimapMarker>()->markerActive) << name;
+        expectEnemyBody(engine(), *copy);
+        extras.push_back(copy);
     }
+    seconds(3.0);
+    for (auto* extra : extras) EXPECT_NEAR(extra->position().y, 0.0f, 0.05f) << extra->name();
     EXPECT_EQ(wiringFaults(), std::vector<std::string>());
 }
 
@@ -276,7 +340,7 @@ TEST_P(IntroPath, EndsInTheObjectiveDialogWhoseOkStartsTheLevelAfterTheCountdown
     EXPECT_EQ(wiringFaults(), std::vector<std::string>());
 }
 
-INSTANTIATE_TEST_SUITE_P(EndedOrSkipped, IntroPath, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(SceneData, IntroPath, ::testing::Bool());
 
 TEST_F(SceneDataTest, EveryLevelNeedsNoFewerKillsThanItPlacesAndReleasesItsEnemyNearThePlayer) {
     for (int level = 1; level <= 10; ++level) {
@@ -321,6 +385,190 @@ TEST_F(SceneDataTest, FreeDriveFollowsTheChosenVehicleInTheChosenLevelAndPauses)
     click("PauseDialog/ResumeButton");
     EXPECT_FALSE(active("PauseDialog"));
     EXPECT_EQ(engine().timeScale(), 1.0f);
+    EXPECT_EQ(wiringFaults(), std::vector<std::string>());
+}
+
+class EveryLevel : public SceneDataTest, public ::testing::WithParamInterface<int> {
+protected:
+    SceneObject& car() { return *game::SceneManagerG::MyManager->activeCar.get(); }
+    std::string world() { return "Level" + std::to_string(GetParam()) + "World"; }
+};
+
+TEST_P(EveryLevel, CarDroppedAtTheSpawnComesToRestOnTheRoad) {
+    open("Gameplay", GetParam());
+    const platform::Vec3 spawn = game::SceneManagerG::MyManager->spawnP[GetParam() - 1].position;
+    EXPECT_GT(car().position().y, 0.3f) << "the car starts above the road";
+    seconds(2.0);
+    EXPECT_NEAR(car().position().x, spawn.x, 0.05f);
+    EXPECT_NEAR(car().position().y, 0.0f, 0.05f);
+    EXPECT_NEAR(car().position().z, spawn.z, 0.05f);
+    EXPECT_LT(glm::length(car().getComponent<platform::RigidBody>()->velocity()), 0.05f);
+}
+
+TEST_P(EveryLevel, CheckpointsRememberTheCarFallZonesPutItBackAndTheFinishWins) {
+    open("Gameplay", GetParam());
+    platform::Vec3 comeBackTo = game::SceneManagerG::MyManager->spawnP[GetParam() - 1].position;
+    for (auto* checkpoint : partsOf(world(), "Checkpoint")) {
+        SCOPED_TRACE(checkpoint->name());
+        comeBackTo = baseOf(*checkpoint);
+        place(car(), comeBackTo);
+        seconds(0.3);
+        EXPECT_FALSE(checkpoint->child(0)->activeSelf()) << "its marker stays up";
+    }
+    for (auto* zone : partsOf(world(), "FallZone")) {
+        SCOPED_TRACE(zone->name());
+        place(car(), overGap(*zone, object(world())));
+        seconds(3.0);
+        EXPECT_NEAR(car().position().x, comeBackTo.x, 0.5f);
+        EXPECT_NEAR(car().position().y, comeBackTo.y, 0.5f);
+        EXPECT_NEAR(car().position().z, comeBackTo.z, 0.5f);
+    }
+    const auto finishes = partsOf(world(), "Finish");
+    ASSERT_LE(finishes.size(), 1u);
+    for (auto* finish : finishes) {
+        place(car(), baseOf(*finish));
+        seconds(0.2);
+        EXPECT_TRUE(game::CompleteFailScript::iscomplete);
+        EXPECT_FALSE(component<platform::UIImage>("completeImg").enabled());
+        seconds(2.0);
+        EXPECT_TRUE(component<platform::UIImage>("completeImg").enabled());
+        EXPECT_TRUE(game::GameplayScript::isGameComplete);
+    }
+    EXPECT_EQ(wiringFaults(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(SceneData, EveryLevel, ::testing::Range(1, 11));
+
+TEST_F(SceneDataTest, EveryTrafficVehicleTurnsFourWheelsAndStopsForThePlayersCar) {
+    open("Gameplay", 1);
+    SceneObject& car = *game::SceneManagerG::MyManager->activeCar.get();
+    const platform::Vec3 spawn = car.position();
+    int pathVehicles = 0;
+    for (auto* vehicle : engine().findAllWithTag("Traffic")) {
+        SCOPED_TRACE(vehicle->name());
+        EXPECT_EQ(vehicle->layer(), 12);
+        auto* handler = vehicle->getComponent<game::TrafficHandlerScript>();
+        ASSERT_NE(handler, nullptr);
+        EXPECT_TRUE(engine().templateExists(handler->pieces)) << handler->pieces;
+        ASSERT_GE(vehicle->childCount(), 4u);
+        for (std::size_t wheel = 0; wheel < 4; ++wheel) {
+            auto* spinner = vehicle->child(wheel)->getComponent<platform::ContinuousSpinner>();
+            ASSERT_NE(spinner, nullptr) << "wheel " << wheel;
+            EXPECT_TRUE(spinner->enabled());
+        }
+        auto* follower = vehicle->getComponent<platform::SplinePathFollower>();
+        if (!follower) continue;  // a truck drives straight on
+        ++pathVehicles;
+        EXPECT_TRUE(follower->loop);
+        EXPECT_GE(follower->points.size(), 3u);
+        // The car pulls up just ahead: the vehicle's volume sees it and it stops.
+        place(car, vehicle->position() + vehicle->forward() * 6.0f);
+        seconds(0.2);
+        EXPECT_TRUE(follower->paused());
+        EXPECT_FALSE(vehicle->child(0)->getComponent<platform::ContinuousSpinner>()->enabled());
+        place(car, spawn);
+        seconds(0.1);
+    }
+    EXPECT_GE(pathVehicles, 1);
+    EXPECT_EQ(wiringFaults(), std::vector<std::string>());
+}
+
+// Every level's world runs in every load, so one load sees all trucks and ball launchers.
+TEST_F(SceneDataTest, TrucksDriveOffBallsFlyAcrossAndAMineShovesTheCar) {
+    open("Gameplay", 8);
+    seconds(1.0);
+    int thrown = 0;
+    for (auto& ball : engine().objects()) {
+        if (ball->name() != "Ball") continue;
+        ++thrown;
+        EXPECT_GT(glm::length(ball->getComponent<platform::RigidBody>()->velocity()), 5.0f);
+    }
+    EXPECT_GE(thrown, 1);
+    seconds(2.0);
+    int trucks = 0;
+    for (auto* vehicle : engine().findAllWithTag("Traffic")) {
+        if (vehicle->getComponent<platform::SplinePathFollower>()) continue;
+        ++trucks;
+        const auto velocity = vehicle->getComponent<platform::RigidBody>()->velocity();
+        EXPECT_GT(glm::dot(velocity, vehicle->forward()), 5.0f) << vehicle->name();
+        EXPECT_NEAR(vehicle->position().y, 0.0f, 0.1f) << vehicle->name();
+    }
+    EXPECT_GE(trucks, 1);
+
+    SceneObject& car = *game::SceneManagerG::MyManager->activeCar.get();
+    SceneObject& mine = object("Level8World/Mine1");
+    place(car, baseOf(mine));
+    seconds(0.15);
+    EXPECT_FALSE(mine.findChild("Marker")->activeSelf());
+    EXPECT_GT(car.getComponent<platform::RigidBody>()->velocity().y, 1.0f);
+    EXPECT_EQ(wiringFaults(), std::vector<std::string>());
+}
+
+class FreeDriveLevel : public SceneDataTest, public ::testing::WithParamInterface<int> {
+protected:
+    SceneObject& vehicle() { return object("Vehicles/Vehicle1"); }
+    std::string level() { return "Levels/Level" + std::to_string(GetParam()); }
+};
+
+TEST_P(FreeDriveLevel, HurdlesWearTheHealthTheFinishWinsAndFallZonesFail) {
+    open("FreeDrive", GetParam());
+    seconds(1.5);
+    EXPECT_NEAR(vehicle().position().y, 0.0f, 0.05f) << "the car settles on the road";
+
+    // Driven into a hurdle, the car loses a tenth of its health.
+    SceneObject& hurdle = object(level() + "/Hurdle1");
+    EXPECT_EQ(hurdle.tag(), "Hurdls");
+    const platform::Vec3 before = hurdle.position() - platform::Vec3(0.0f, 0.0f, 5.0f);
+    place(vehicle(),
+          platform::Vec3(before.x, hurdle.position().y - hurdle.localScale().y / 2, before.z));
+    component<platform::CarController>("Vehicles/Vehicle1").throttle = 1.0f;
+    seconds(2.0);
+    EXPECT_NEAR(component<platform::UIImage>("Canvas/HealthBar").fill(), 0.9f, 1e-4f);
+    component<platform::CarController>("Vehicles/Vehicle1").throttle = 0.0f;
+
+    place(vehicle(), baseOf(object(level() + "/Finish")));
+    seconds(2.1);
+    EXPECT_TRUE(active("Canvas/CompleteDialog"));
+    EXPECT_FALSE(active("Canvas/FailDialog"));
+
+    // Each fall is tried in a fresh load; the spots are read first, as loading drops the old
+    // scene's objects.
+    std::vector<platform::Vec3> drops;
+    for (auto* zone : partsOf(level(), "FallZone"))
+        drops.push_back(overGap(*zone, object(level())));
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(::testing::Message() << "drop at z " << drop.z);
+        open("FreeDrive", GetParam());
+        place(vehicle(), drop);
+        seconds(3.5);
+        EXPECT_TRUE(active("Canvas/FailDialog"));
+        EXPECT_FALSE(active("Canvas/CompleteDialog"));
+    }
+    EXPECT_EQ(wiringFaults(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(SceneData, FreeDriveLevel, ::testing::Range(1, 11));
+
+// With no mission controller in the free drive, the car's collision health fails the level
+// through the free-drive handler.
+TEST_F(SceneDataTest, FreeDriveCarWornOutOnHurdlesFailsTheLevel) {
+    open("FreeDrive", 1);
+    SceneObject& car = object("Vehicles/Vehicle1");
+    SceneObject& hurdle = object("Levels/Level1/Hurdle1");
+    auto& controller = component<platform::CarController>("Vehicles/Vehicle1");
+    const platform::Vec3 runUp = hurdle.position() - platform::Vec3(0.0f, 0.6f, 5.0f);
+    for (int crash = 1; crash <= 10; ++crash) {
+        place(car, runUp);
+        controller.throttle = 1.0f;
+        seconds(1.2);
+        controller.throttle = 0.0f;
+    }
+    EXPECT_EQ(component<platform::UIImage>("Canvas/HealthBar").fill(), 0.0f);
+    EXPECT_EQ(component<platform::UIText>("Canvas/ScoreText").text, "0");
+    EXPECT_FALSE(controller.engineOn);
+    EXPECT_NE(car.findChild("FxExplosion"), nullptr);
+    seconds(4.9);
+    EXPECT_TRUE(active("Canvas/FailDialog"));
     EXPECT_EQ(wiringFaults(), std::vector<std::string>());
 }
 
