@@ -145,7 +145,10 @@ std::optional<platform::RaycastHit> ExplodingProjectile::firstHitFrom(
     const platform::Vec3 travelled = gameObject().position() - from;
     const float distance = glm::length(travelled);
     if (!world || !(distance > 0.0f)) return std::nullopt;
-    for (auto& hit : world->raycastAll(from, travelled, distance))
+    // A step that ends exactly on a face would miss it (the next ray starts on the surface),
+    // so each stretch reaches a hair beyond where the shot now is.
+    constexpr float reachBeyond = 0.01f;
+    for (auto& hit : world->raycastAll(from, travelled, distance + reachBeyond))
         if (hit.object && !belongsTo(*hit.object, gameObject())) return hit;
     return std::nullopt;
 }

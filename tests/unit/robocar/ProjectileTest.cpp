@@ -99,6 +99,16 @@ TEST_F(RobocarProjectiles, AFastShotHitsWhatItFliesThroughByLayerOwnerAndKind) {
     }
 }
 
+TEST_F(RobocarProjectiles, AStepThatEndsOnTheStruckFaceStillHits) {
+    // Two steps of 4 units end on the enemy's near face (z = -0.1).
+    const Vec3 target(50.0f, 0.0f, 0.0f);
+    fire(shot(target - Vec3(0.0f, 0.0f, 8.1f), json::object(), "BigRobo"),
+         json::array({enemy(200, target, 10.0f)}));
+    steps(6);
+    EXPECT_TRUE(removed("Shot"));
+    EXPECT_NEAR(component<game::TargetScript>("Enemy").health, 9.0f, 1e-5f);
+}
+
 TEST_F(RobocarProjectiles, TheImpactFacesOutOfTheStruckFaceAndStaysOnWhatWasStruck) {
     fire(shot(Vec3(0.0f, 0.0f, -10.0f), {{"isTank", true}}));
     steps(6);
