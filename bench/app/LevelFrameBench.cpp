@@ -14,7 +14,8 @@ namespace {
 
 constexpr double frame = 1.0 / 60.0;
 
-// One frame (logic and physics) of the last, heaviest level with every placed enemy out.
+// One frame (logic and physics) of the last, heaviest level with every enemy out: the placed
+// ones released and every extra one spawned.
 void heaviestLevelFrame(benchmark::State& state) {
     const std::filesystem::path assets = app::assetsDir();
     auto store = platform::PreferenceStore::inMemory();
@@ -32,6 +33,7 @@ void heaviestLevelFrame(benchmark::State& state) {
     manager->LevelOn();
     platform::SceneObject* group = manager->levels.back().get();
     while (group && group->childCount() > 0) gameplay->AiLevels();
+    while (gameplay->InstaniateAi > 0) gameplay->AiInsta();
     for (auto _ : state) engine.runFrame(frame);
     state.counters["enemies"] = static_cast<double>(engine.findAllWithTag("Enemy").size());
     state.counters["objects"] = static_cast<double>(engine.objects().size());
