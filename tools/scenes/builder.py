@@ -95,6 +95,10 @@ def set_active(obj, active):
     return call(obj, "SceneObject", "SetActive", active)
 
 
+def remove(obj):
+    return call(obj, "SceneObject", "Remove")
+
+
 def set_enabled(obj, class_name, enabled):
     return call(obj, class_name, "SetEnabled", enabled)
 

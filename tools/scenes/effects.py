@@ -1,11 +1,11 @@
 """Effect templates: impacts, blasts, explosions and wrecks, and the two effects the level
 loads by name ("VFX" at the finish, "FxExplosion" on a car whose collision health ran out).
 
-Short effects hide themselves when done; the wrecks of enemies and traffic are removed by
+Short effects remove themselves when done; the wrecks of enemies and traffic are removed by
 the game, and the player's wreck stays."""
 
 from . import values
-from .builder import SceneObject, set_active
+from .builder import SceneObject, remove
 from .shapes import solid
 
 EFFECTS = values.LAYER_EFFECTS
@@ -18,7 +18,7 @@ PLAYER_WRECK = "PlayerWreck"
 
 
 def _fades(obj, seconds):
-    return obj.add("SceneEvent", delay=seconds, bindings=[set_active(obj, False)])
+    return obj.add("SceneEvent", delay=seconds, bindings=[remove(obj)])
 
 
 def _flash(obj, paint, seconds):

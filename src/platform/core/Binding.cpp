@@ -20,6 +20,8 @@ struct BuiltInOperation {
 const BuiltInOperation builtIns[] = {
     {"SceneObject", "SetActive", ArgKind::Bool, true,
      [](Engine&, SceneObject* target, const Value& v) { target->setActive(*v.as<bool>()); }},
+    {"SceneObject", "Remove", ArgKind::None, true,
+     [](Engine& engine, SceneObject* target, const Value&) { engine.remove(*target); }},
     {"Engine", "SetTimeScale", ArgKind::Float, false,
      [](Engine& engine, SceneObject*, const Value& v) {
          float scale = 1.0f;

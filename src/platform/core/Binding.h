@@ -11,7 +11,8 @@ class Engine;
 
 // A call of a named operation wired in scene data: buttons, scene events, animation events.
 // Besides component operations, two built-in classes exist:
-//   SceneObject.SetActive(bool) on the target object, and
+//   SceneObject.SetActive(bool) and SceneObject.Remove() (at the frame's end) on the target
+//   object, and
 //   Engine.SetTimeScale(float) / Engine.LoadScene(text) with no target.
 struct Binding {
     ObjectRef target;

@@ -88,6 +88,16 @@ TEST_F(PlatformBinding, BuiltInsSetActivityEnabledFlagAndTimeScale) {
     EXPECT_EQ(engine().timeScale(), 0.5f);
 }
 
+TEST_F(PlatformBinding, RemoveTakesTheTargetAwayAtTheFrameEnd) {
+    loadPoker(json::array({binding(2, "SceneObject", "Remove")}));
+    const platform::ObjectRef other(&object("Other"));
+    poke();
+    EXPECT_TRUE(other);
+    frames(1);
+    EXPECT_FALSE(other);
+    EXPECT_EQ(journalCount("other:destroy"), 1);
+}
+
 TEST_F(PlatformBinding, LoadSceneWaitsForTheFrameEndAndTheLastRequestWins) {
     assets.writeScene("First", {{"objects", {probeObject(1, "InFirst", "first")}}});
     assets.writeScene("Second", {{"objects", {probeObject(1, "InSecond", "second")}}});
