@@ -7,6 +7,7 @@
 #include "app/scenario/ScriptError.h"
 #include "app/scenario/TargetResolver.h"
 #include "platform/core/Binding.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/ui/UIButton.h"
 
 namespace app {
@@ -142,12 +143,49 @@ public:
         return "expected " + c.target.written + " " + compareSymbol(c.compare) + " " +
                written(c.expected) + ", got " + shown(actual);
     }
+    Outcome operator()(const command::Spawn& c) {
+        platform::Engine& engine = session_.engine();
+        SceneObject* copy = engine.instantiate(c.templateName, c.position, yawRotation(c.yaw));
+        if (!copy) throw ScriptError("template '" + c.templateName + "' did not load");
+        copy->setName(unusedName(copy->name(), *copy));
+        out_ << where_ << ": spawned @" << copy->name() << '\n';
+        return {};
+    }
+    Outcome operator()(const command::Place& c) {
+        Value value;
+        SceneObject& object = objectOf(c.target, value);
+        object.setPosition(c.position);
+        if (c.yaw) object.setRotation(yawRotation(*c.yaw));
+        // A teleport leaves the body at rest where it lands.
+        if (auto* body = object.getComponent<platform::RigidBody>()) {
+            body->setVelocity(platform::Vec3(0.0f));
+            body->setAngularVelocity(platform::Vec3(0.0f));
+        }
+        return {};
+    }
     Outcome operator()(const command::ExpectLog& c) {
         if (session_.checkLog(c.text)) return {};
         return "expected log \"" + c.text + "\", got " + describeRecentLines();
     }
 
 private:
+    static platform::Quat yawRotation(float degrees) {
+        return platform::rotationFromEulerDegrees(platform::Vec3(0.0f, degrees, 0.0f));
+    }
+
+    // The copy's own name, or with a number after it when another object has that name, so
+    // that @NAME reaches this very copy.
+    std::string unusedName(const std::string& name, const SceneObject& copy) {
+        auto taken = [&](const std::string& candidate) {
+            for (auto& object : session_.engine().objects())
+                if (object.get() != &copy && object->name() == candidate) return true;
+            return false;
+        };
+        if (!taken(name)) return name;
+        for (int k = 2;; ++k)
+            if (!taken(name + std::to_string(k))) return name + std::to_string(k);
+    }
+
     TargetReader reader() {
         return [this](const Token& token) { return readTargetValue(session_, token); };
     }

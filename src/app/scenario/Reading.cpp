@@ -21,18 +21,6 @@ constexpr double nearEnough = 1e-4;
     throw ScriptError("expected " + wanted + ", got '" + token.text + "'");
 }
 
-std::vector<float> numbers(const Token& token, std::size_t count, const char* wanted) {
-    std::istringstream words(token.text);
-    std::vector<float> values;
-    for (std::string word; words >> word;) {
-        auto value = parseNumber<float>(word);
-        if (!value) doesNotFit(token, wanted);
-        values.push_back(*value);
-    }
-    if (values.size() != count) doesNotFit(token, wanted);
-    return values;
-}
-
 bool isPlainWord(const Token& token, const char* word) {
     return !token.wholeQuoted && token.text == word;
 }
@@ -122,6 +110,18 @@ bool valuesHold(const Value& actual, Compare compare, const Value& expected) {
 }
 
 }  // namespace
+
+std::vector<float> numbers(const Token& token, std::size_t count, const char* wanted) {
+    std::istringstream words(token.text);
+    std::vector<float> values;
+    for (std::string word; words >> word;) {
+        auto value = parseNumber<float>(word);
+        if (!value) doesNotFit(token, wanted);
+        values.push_back(*value);
+    }
+    if (values.size() != count) doesNotFit(token, wanted);
+    return values;
+}
 
 std::string formatReading(const Reading& reading) {
     if (auto* ticks = std::get_if<std::uint64_t>(&reading)) return std::to_string(*ticks);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/scenario/Script.h"
 #include "app/scenario/Token.h"
@@ -20,6 +21,9 @@ struct Absent {
 using Reading = std::variant<platform::Value, std::uint64_t, Absent>;
 
 std::string formatReading(const Reading& reading);
+
+// COUNT numbers written in one token ("1 2 3"); throws ScriptError naming WANTED otherwise.
+std::vector<float> numbers(const Token& token, std::size_t count, const char* wanted);
 
 // Resolves a target written as a value (an object or component argument, a reference to
 // compare with) to an object or component value.

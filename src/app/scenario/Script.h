@@ -8,6 +8,7 @@
 
 #include "app/scenario/Target.h"
 #include "app/scenario/Token.h"
+#include "platform/core/Math.h"
 #include "platform/store/PreferenceValue.h"
 
 namespace app {
@@ -80,6 +81,18 @@ struct Expect {
 struct ExpectLog {
     std::string text;
 };
+// A copy of a template or named resource at POSITION, turned YAW degrees about y.
+struct Spawn {
+    std::string templateName;
+    platform::Vec3 position;
+    float yaw;
+};
+// Teleports an object, and its body, to POSITION; YAW turns it when given.
+struct Place {
+    Target target;
+    platform::Vec3 position;
+    std::optional<float> yaw;
+};
 }  // namespace command
 
 using Command =
@@ -87,7 +100,7 @@ using Command =
                  command::ClockAdvance, command::Ads, command::MapScene, command::Override,
                  command::Open, command::Restart, command::FrameTime, command::Frames,
                  command::Wait, command::Call, command::Pointer, command::Set, command::Print,
-                 command::Expect, command::ExpectLog>;
+                 command::Expect, command::ExpectLog, command::Spawn, command::Place>;
 
 struct ScriptLine {
     int line;

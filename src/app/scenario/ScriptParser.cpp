@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/scenario/Numbers.h"
+#include "app/scenario/Reading.h"
 #include "app/scenario/Script.h"
 #include "app/scenario/ScriptError.h"
 #include "platform/core/ClassRegistry.h"
@@ -122,12 +123,45 @@ command::Compare comparison(const Token& token) {
     return found->second;
 }
 
+bool isRayWord(const Token& token) { return token.text == "ray" && !token.wholeQuoted; }
+
 Command expectCommand(const Args& args) {
     if (args.size() == 2 && args[0].text == "log" && !args[0].quoted[0])
         return command::ExpectLog{args[1].text};
+    if (args.size() == 6 && isRayWord(args[0]))
+        return command::Expect{parseRayTarget(args[1], args[2], args[3]), comparison(args[4]),
+                               args[5]};
     if (args.size() != 3)
         throw ScriptError("usage: expect TARGET OP VALUE, or expect log \"TEXT\"");
     return command::Expect{parseTarget(args[0]), comparison(args[1]), args[2]};
+}
+
+Command printCommand(const Args& args) {
+    if (args.size() == 4 && isRayWord(args[0]))
+        return command::Print{parseRayTarget(args[1], args[2], args[3])};
+    needCount(args, 1, "print TARGET, or print ray \"x y z\" \"dx dy dz\" LENGTH");
+    return command::Print{parseTarget(args[0])};
+}
+
+platform::Vec3 position(const Token& token) {
+    const auto v = numbers(token, 3, "a position \"x y z\"");
+    return {v[0], v[1], v[2]};
+}
+
+float yaw(const Token& token) { return numbers(token, 1, "a yaw in degrees")[0]; }
+
+Command spawnCommand(const Args& args) {
+    if (args.size() != 2 && args.size() != 3)
+        throw ScriptError("usage: spawn TEMPLATE \"x y z\" [YAW]");
+    return command::Spawn{args[0].text, position(args[1]), args.size() == 3 ? yaw(args[2]) : 0.0f};
+}
+
+Command placeCommand(const Args& args) {
+    if (args.size() != 2 && args.size() != 3)
+        throw ScriptError("usage: place TARGET \"x y z\" [YAW]");
+    command::Place place{parseTarget(args[0]), position(args[1]), std::nullopt};
+    if (args.size() == 3) place.yaw = yaw(args[2]);
+    return place;
 }
 
 Command pointerCommand(command::Pointer::Action action, const Args& args) {
@@ -186,11 +220,9 @@ const std::map<std::string, Parse>& commands() {
              needCount(a, 2, "set TARGET VALUE");
              return Command(command::Set{parseTarget(a[0]), a[1]});
          }},
-        {"print",
-         [](const Args& a) {
-             needCount(a, 1, "print TARGET");
-             return Command(command::Print{parseTarget(a[0])});
-         }},
+        {"print", printCommand},
+        {"spawn", spawnCommand},
+        {"place", placeCommand},
         {"expect", expectCommand},
     };
     return table;

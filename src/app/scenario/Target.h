@@ -31,12 +31,16 @@ struct Target {
         NamedObject,       // @Name[#i]
         ObjectPath,        // @A/B/C
         Button,            // button:Class.operation[#i]
+        CountTag,          // count:tag:TAG (active objects)
+        CountName,         // count:name:NAME (active objects)
+        Ray,               // ray "x y z" "dx dy dz" LENGTH: what it strikes first
     };
     Base base = Base::Scene;
     std::string className;
     std::string name;                     // key, static field, log text, object name, operation
     std::vector<std::string> objectPath;  // ObjectPath: names from a top-level object down
     std::size_t instance = 0;             // [#i]
+    std::vector<float> ray;               // Ray: origin, direction, length
     std::vector<TargetStep> steps;
     std::string written;  // as the script wrote it, for messages
 };
@@ -44,5 +48,8 @@ struct Target {
 // Parses a target word; classes, statics and button operations must exist in the class
 // registry. Throws ScriptError with the reason.
 Target parseTarget(const Token& token);
+
+// The ray target of print and expect: ray "x y z" "dx dy dz" LENGTH.
+Target parseRayTarget(const Token& origin, const Token& direction, const Token& length);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include <charconv>
 
+#include "app/scenario/Reading.h"
 #include "app/scenario/ScriptError.h"
 #include "app/scenario/Target.h"
 #include "platform/core/ClassRegistry.h"
@@ -126,6 +127,14 @@ Target parseTarget(const Token& token) {
         if (target.name.empty()) throw ScriptError("store: needs a key");
         return target;
     }
+    for (auto [prefix, base] : {std::pair{"count:tag:", Target::Base::CountTag},
+                                std::pair{"count:name:", Target::Base::CountName}}) {
+        if (!in.takePrefix(prefix)) continue;
+        target.base = base;
+        target.name = in.rest();
+        if (target.name.empty()) throw ScriptError(std::string(prefix) + " needs a name");
+        return target;
+    }
     if (in.takePrefix("log:")) {
         target.base = Target::Base::LogCount;
         target.name = in.rest();
@@ -168,6 +177,18 @@ Target parseTarget(const Token& token) {
         target.instance = instanceIndex(in);
     }
     parseSteps(in, target);
+    return target;
+}
+
+Target parseRayTarget(const Token& origin, const Token& direction, const Token& length) {
+    Target target;
+    target.base = Target::Base::Ray;
+    target.written = "ray \"" + origin.text + "\" \"" + direction.text + "\" " + length.text;
+    for (const Token* token : {&origin, &direction}) {
+        const auto v = numbers(*token, 3, "a vector \"x y z\"");
+        target.ray.insert(target.ray.end(), v.begin(), v.end());
+    }
+    target.ray.push_back(numbers(length, 1, "a length")[0]);
     return target;
 }
 

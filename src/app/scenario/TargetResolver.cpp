@@ -3,6 +3,7 @@
 #include "app/scenario/ObjectProperties.h"
 #include "app/scenario/ScenarioSession.h"
 #include "app/scenario/ScriptError.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UIButton.h"
 
 namespace app {
@@ -55,6 +56,23 @@ Value objectAlongPath(ScenarioSession& session, const std::vector<std::string>& 
     return ObjectRef(object);
 }
 
+int activeObjectsNamed(const platform::Engine& engine, const std::string& name) {
+    int count = 0;
+    for (auto& object : engine.objects())
+        if (object->name() == name && object->activeInHierarchy() && !object->isRemovalPending())
+            ++count;
+    return count;
+}
+
+// The name of the first object a ray strikes (origin, direction, length), or "none".
+std::string firstStruck(const platform::Engine& engine, const std::vector<float>& ray) {
+    auto* world = engine.service<platform::PhysicsWorld>();
+    if (!world) return "none";
+    const auto hit = world->raycast(platform::Vec3(ray[0], ray[1], ray[2]),
+                                    platform::Vec3(ray[3], ray[4], ray[5]), ray[6]);
+    return hit && hit->object ? hit->object->name() : "none";
+}
+
 Resolved staticField(const Target& target) {
     const auto* info =
         platform::ClassRegistry::instance().findStatic(target.className, target.name);
@@ -105,6 +123,12 @@ Resolved base(ScenarioSession& session, const Target& target) {
                         },
                         "button calling " + target.className + "." + target.name),
                     {}};
+        case Base::CountTag:
+            return {Value(static_cast<int>(engine.findAllWithTag(target.name).size())), {}};
+        case Base::CountName:
+            return {Value(activeObjectsNamed(engine, target.name)), {}};
+        case Base::Ray:
+            return {Value(firstStruck(engine, target.ray)), {}};
     }
     throw ScriptError("unknown target");
 }
