@@ -50,7 +50,6 @@ public:
     bool consumeTrigger(const std::string& name);
     void Play(const std::string& clipName);
     const std::string& currentClip() const { return current_; }
-    float clipTime() const { return time_; }
 
     void onEnable() override;
     void animate(float seconds) override;

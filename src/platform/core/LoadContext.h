@@ -14,7 +14,6 @@ public:
     explicit LoadContext(Engine& engine) : engine_(engine) {}
     Engine& engine() const { return engine_; }
     void addObject(std::int64_t fileId, SceneObject& object);
-    bool hasObject(std::int64_t fileId) const { return objects_.count(fileId) != 0; }
     // Raises LoadError for an id the file does not define.
     SceneObject& object(std::int64_t fileId) const;
 

@@ -13,7 +13,6 @@ public:
     std::uint64_t now() const;
     void set(std::uint64_t ticks) { fixed_ = ticks; }
     void advance(double seconds);
-    bool isFixed() const { return fixed_.has_value(); }
 
 private:
     std::optional<std::uint64_t> fixed_;

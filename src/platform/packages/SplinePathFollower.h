@@ -21,7 +21,6 @@ public:
     void Pause(float resumeAfter);
     void Resume();
     bool paused() const { return paused_; }
-    float distanceTravelled() const { return travelled_; }
 
     void start() override;
     void update() override;
