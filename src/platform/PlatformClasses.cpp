@@ -5,6 +5,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/SceneEvent.h"
 #include "platform/packages/CarController.h"
+#include "platform/packages/EngineSound.h"
 #include "platform/packages/ExplosionEffect.h"
 #include "platform/packages/Minimap.h"
 #include "platform/packages/ProjectileLauncher.h"
@@ -49,6 +50,7 @@ void registerPlatformClasses() {
     registry.add<ExplosionEffect>("ExplosionEffect");
     registry.add<ShooterBullet>("ShooterBullet");
     registry.add<VehicleBody>("VehicleBody");
+    registry.add<EngineSound>("EngineSound");
     registry.add<ThirdPersonCamera>("ThirdPersonCamera");
     registerPhysicsClasses();
 }

@@ -7,6 +7,7 @@ the game, and the player's wreck stays."""
 from . import values
 from .builder import SceneObject, remove
 from .shapes import solid
+from .widgets import sound_at
 
 EFFECTS = values.LAYER_EFFECTS
 IMPACT = "BulletImpact"
@@ -32,6 +33,7 @@ def _ball_look(ids, palette, paint, diameter):
 def impact(ids, palette):
     obj = SceneObject(ids, IMPACT, tag="FX", layer=EFFECTS)
     _flash(obj, "spark", values.IMPACT_SECONDS)
+    sound_at(obj, "impact", play_on_enable=True)
     return _fades(obj, values.IMPACT_SECONDS).adopt(_ball_look(ids, palette, "spark", 0.4))
 
 
@@ -49,7 +51,7 @@ def missile_explosion(ids, palette):
     obj = SceneObject(ids, MISSILE_EXPLOSION, tag="FX", layer=EFFECTS)
     obj.add("ExplosionEffect", multiplier=values.MISSILE_EXPLOSION_MULTIPLIER)
     obj.add("ExplosionPhysicsForce", explosionForce=values.MISSILE_EXPLOSION_FORCE, Missile=True)
-    obj.add("AudioSource", clip="explosion", playOnEnable=True)
+    sound_at(obj, "explosion", play_on_enable=True)
     _flash(obj, "fire", values.EXPLOSION_SECONDS)
     return _fades(obj, values.EXPLOSION_SECONDS).adopt(_ball_look(ids, palette, "fire", 3))
 
@@ -84,7 +86,7 @@ def car_explosion(ids, palette):
     """Rides on the wrecked car and burns on."""
     obj = SceneObject(ids, "FxExplosion", tag="FX", layer=EFFECTS)
     obj.add("ExplosionEffect", multiplier=1.0)
-    obj.add("AudioSource", clip="explosion", playOnEnable=True)
+    sound_at(obj, "explosion", play_on_enable=True)
     return _flash(obj, "fire", values.EXPLOSION_SECONDS).adopt(_ball_look(ids, palette, "fire", 3))
 
 

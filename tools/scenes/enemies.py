@@ -31,7 +31,7 @@ def _gun(ids, palette, kind, weapon, *, aim, pitch):
                          values.ENEMY_BARREL_WIDTH), layer=ENEMY_LAYER)
     cooldown = gun.interval - values.LAUNCHER_REPEAT_DELAY
     kind_of_shot = values.ShotKind(gun.projectile, gun.speed, True, cooldown)
-    launcher(mount, [shot_kind(kind_of_shot)], muzzle=muzzle, target=aim)
+    launcher(mount, [shot_kind(kind_of_shot)], muzzle=muzzle, target=aim, sound="enemy_gun")
     return mount.adopt(muzzle, barrel)
 
 

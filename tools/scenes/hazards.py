@@ -7,6 +7,7 @@ from . import effects, values
 from .builder import SceneObject, set_active
 from .physics import body, box_collider, standing_box, trigger_volume
 from .shapes import solid
+from .widgets import sound_at
 from .vehicles import body_height, wheels
 from .world import plan_of
 
@@ -118,7 +119,7 @@ def _mine(ids, palette, name, spot):
     charge.add("ExplosionPhysicsForce", explosionForce=values.MINE_FORCE, Missile=True)
     charge.add("ParticleEffect", duration=values.EXPLOSION_SECONDS,
                color=list(values.COLOURS["fire"]))
-    charge.add("AudioSource", clip="explosion", playOnEnable=True)
+    sound_at(charge, "explosion", play_on_enable=True)
     mine.add("TriggerEvent", tag="Player",
              bindings=[set_active(marker, False), set_active(charge, True)])
     return mine.adopt(marker, charge)

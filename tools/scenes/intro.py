@@ -32,9 +32,9 @@ def build(ids, gameplay, manager):
     level_start = SceneObject(ids, "LevelStart", active=False)
     level_start.add("SceneEvent", when="enable", delay=values.LEVEL_START_DELAY,
                     bindings=[call(manager, "SceneManagerG", "LevelOn")])
-    intro_sound = sound(ids, "IntroSound", "intro_theme", play_on_enable=True)
+    intro_sound = sound(ids, "IntroSound", "intro_theme", play_on_enable=True, music=True)
     gameplay_sound = sound(ids, "GPSound", "gameplay_theme", play_on_enable=True, loop=True,
-                           active=False)
+                           music=True, active=False)
 
     texts = [label(ids, f"Count{digit}", digit, active=False) for digit in ("3", "2", "1")]
     backdrop = picture(ids, "CountdownBackdrop", "countdown_backdrop", active=False)

@@ -10,7 +10,7 @@ def build():
     palette = Palette(IdBlock(1, 99))
     room = showroom.build(IdBlock(100), palette)
     ids = IdBlock(1100)
-    music = sound(ids, "MenuMusic", "menu_theme", play_on_enable=True, loop=True)
+    music = sound(ids, "MenuMusic", "menu_theme", play_on_enable=True, loop=True, music=True)
     canvas = SceneObject(ids, "Canvas").add("MainMenuScript")
     main_panel = panel(ids, "MainMenuPanel")
     selection = panel(ids, "SelectionPanel", active=False)

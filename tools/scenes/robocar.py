@@ -10,6 +10,7 @@ from .physics import body, standing_box
 from .shapes import camera, solid
 from .vehicles import body_height, wheels
 from .weapons import launcher, shot_kind
+from .widgets import sound_at
 
 PLAYER_LAYER = values.LAYER_PLAYER
 Robocar = namedtuple("Robocar", "root car robo car_skin robo_skin cameras main_camera car_gun "
@@ -28,10 +29,10 @@ def _car_body(ids, name, material, light_bar, *, active=True):
     return look
 
 
-def _gun(ids, name, kind, position, *, rocket=False):
+def _gun(ids, name, kind, position, sound, *, rocket=False):
     """A launcher that keeps the body's own aim and fires from where it sits."""
     gun = SceneObject(ids, name, layer=PLAYER_LAYER, position=position)
-    return launcher(gun, [shot_kind(kind)], rocket=rocket)
+    return launcher(gun, [shot_kind(kind)], rocket=rocket, sound=sound)
 
 
 def _common_parts(ids, aim_point):
@@ -56,7 +57,7 @@ def _car(ids, palette, skin):
     wrecked looks."""
     car = SceneObject(ids, "Car", tag="Player", layer=PLAYER_LAYER)
     aim, look_ahead, sparks = _common_parts(ids, values.ROBOCAR_AIM_POINT)
-    gun = _gun(ids, "Gun", values.CAR_GUN, values.CAR_MUZZLE)
+    gun = _gun(ids, "Gun", values.CAR_GUN, values.CAR_MUZZLE, "car_gun")
     car.adopt(
         aim,
         *wheels(ids, palette, values.ROBOCAR_BODY, layer=PLAYER_LAYER),
@@ -66,6 +67,8 @@ def _car(ids, palette, skin):
     )
     width, height, length = values.ROBOCAR_BODY
     car.add("VehicleBody")
+    sound_at(car, "engine", play_on_enable=True, loop=True)
+    car.add("EngineSound", **values.ENGINE_PITCH)
     _physical(car, values.CAR_MASS, (width, body_height(values.ROBOCAR_BODY) + height / 2, length))
     return car, gun
 
@@ -87,9 +90,9 @@ def _robo(ids, palette, skin):
         material = skin if paint == "skin" else palette[paint]
         robo.adopt(solid(ids, name, "cube", material, position=centre, size=size,
                          layer=PLAYER_LAYER))
-    gun = _gun(ids, "Gun", values.ROBO_GUN, values.ROBO_MUZZLE)
+    gun = _gun(ids, "Gun", values.ROBO_GUN, values.ROBO_MUZZLE, "robo_gun")
     rocket = _gun(ids, "RocketLauncher", values.ROBO_ROCKET, values.ROBO_ROCKET_MUZZLE,
-                  rocket=True)
+                  "rocket", rocket=True)
     robo.adopt(gun, rocket, look_ahead, sparks)
     _physical(robo, values.ROBO_MASS, _robo_size())
     return robo, gun, rocket

@@ -235,6 +235,8 @@ ROBO_PARTS = [
 CAR_MASS = 1200
 ROBO_MASS = 500
 PLAYER_DRAG = 0.05
+# The engine's note: its pitch from standstill up to the slowest car's top speed (33 m/s).
+ENGINE_PITCH = {"idlePitch": 0.7, "topPitch": 1.8, "topSpeed": 33.0}
 # Missiles fall back to a point this far ahead of the player's body.
 LOOK_AHEAD_DISTANCE = 30
 

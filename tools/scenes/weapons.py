@@ -5,6 +5,7 @@ from . import effects, values
 from .builder import SceneObject
 from .physics import body
 from .shapes import solid
+from .widgets import sound_at
 
 
 def shot_kind(kind, *, cooldown=None):
@@ -13,9 +14,11 @@ def shot_kind(kind, *, cooldown=None):
             "cooldown": round(kind.cooldown if cooldown is None else cooldown, 4)}
 
 
-def launcher(obj, kinds, *, muzzle=None, target=None, rocket=False):
+def launcher(obj, kinds, *, muzzle=None, target=None, rocket=False, sound=None):
     """Makes OBJ a projectile launcher; it fires from MUZZLE (else from itself) and, unless
-    it is a rocket launcher, turns every frame to face TARGET."""
+    it is a rocket launcher, turns every frame to face TARGET. Each shot plays SOUND."""
+    if sound is not None:
+        sound_at(obj, sound)
     fields = {"kinds": kinds, "repeatDelay": values.LAUNCHER_REPEAT_DELAY}
     if muzzle is not None:
         fields["muzzle"] = muzzle.id

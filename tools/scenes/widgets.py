@@ -43,9 +43,19 @@ def panel(ids, name, *children, active=True):
     return SceneObject(ids, name, active=active).adopt(*children)
 
 
-def sound(ids, name, clip, *, play_on_enable=False, loop=False, active=True):
+def sound(ids, name, clip, *, play_on_enable=False, loop=False, music=False, active=True):
+    """A sound heard the same wherever the camera is: music follows the music volume."""
     obj = SceneObject(ids, name, active=active)
-    return obj.add("AudioSource", clip=clip, playOnEnable=play_on_enable, loop=loop)
+    fields = {"clip": clip, "playOnEnable": play_on_enable, "loop": loop}
+    if music:
+        fields["music"] = True
+    return obj.add("AudioSource", **fields)
+
+
+def sound_at(obj, clip, *, play_on_enable=False, loop=False):
+    """A sound heard from where OBJ stands, through the main camera."""
+    return obj.add("AudioSource", clip=clip, playOnEnable=play_on_enable, loop=loop,
+                   spatial=True)
 
 
 def on_click(obj, *bindings):

@@ -8,6 +8,10 @@ void AudioSource::describe(ClassBuilder<AudioSource>& c) {
     c.field("clip", &AudioSource::clip)
         .field("playOnEnable", &AudioSource::playOnEnable)
         .field("loop", &AudioSource::loop)
+        .field("volume", &AudioSource::volume)
+        .field("spatial", &AudioSource::spatial)
+        .field("music", &AudioSource::music)
+        .field("pitch", &AudioSource::pitch)
         .op("Play", &AudioSource::Play)
         .op("Stop", &AudioSource::Stop);
 }
@@ -15,13 +19,13 @@ void AudioSource::describe(ClassBuilder<AudioSource>& c) {
 void AudioSource::Play() {
     if (!isActiveAndEnabled()) return;
     playing_ = true;
-    ++plays_;
+    ++starts_;
 }
 
 void AudioSource::PlayOneShot(const std::string& oneShotClip) {
     if (!isActiveAndEnabled()) return;
     lastOneShot_ = oneShotClip;
-    ++plays_;
+    ++oneShots_;
 }
 
 void AudioSource::Stop() { playing_ = false; }

@@ -1,5 +1,6 @@
 #include "platform/packages/ProjectileLauncher.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/RigidBody.h"
@@ -53,6 +54,7 @@ void ProjectileLauncher::fire() {
     if (!copy) return;
     if (auto* body = copy->getComponent<RigidBody>())
         body->setVelocity(copy->forward() * shot->speed);
+    if (auto* sound = object().getComponent<AudioSource>()) sound->PlayOneShot(sound->clip.name);
 }
 
 void ProjectileLauncher::faceTarget() {

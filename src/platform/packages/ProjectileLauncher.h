@@ -28,6 +28,7 @@ struct FieldCodec<ProjectileKind> {
 // The effects pack's projectile launcher. A press fires the current kind at once; while held,
 // a rapid-fire kind repeats each time the held time passes `repeatDelay` plus its cooldown.
 // A gun launcher turns every frame to face `target`; a rocket launcher keeps its own aim.
+// Each shot plays the clip of the audio source on the launcher's object once.
 class ProjectileLauncher : public Component {
 public:
     static void describe(ClassBuilder<ProjectileLauncher>& c);

@@ -1,6 +1,8 @@
 #include "PlatformFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Binding.h"
+#include "platform/packages/EngineSound.h"
+#include "platform/physics/RigidBody.h"
 
 namespace platform_tests {
 namespace {
@@ -11,7 +13,7 @@ class PlatformAudio : public PlatformFixture {
 protected:
     void loadSpeaker(bool playOnEnable, bool active) {
         json source =
-            ts::component("AudioSource", {{"clip", "siren"}, {"playOnEnable", playOnEnable}});
+            ts::component("AudioSource", {{"clip", "checkpoint"}, {"playOnEnable", playOnEnable}});
         load(json::array({sceneObject(1, "Speaker", {source}, json::array(), active)}));
     }
     AudioSource& speaker() { return component<AudioSource>("Speaker"); }
@@ -46,10 +48,20 @@ TEST_F(PlatformAudio, PlayOnEnablePlaysEachTimeItsObjectBecomesActive) {
     EXPECT_EQ(speaker().plays(), 1);
 }
 
+TEST_F(PlatformAudio, OneShotsCountAsPlaysWithoutStartingTheSource) {
+    loadSpeaker(false, true);
+    speaker().PlayOneShot("impact");
+    speaker().PlayOneShot("car_gun");
+    EXPECT_FALSE(speaker().playing());
+    EXPECT_EQ(speaker().oneShots(), 2);
+    EXPECT_EQ(speaker().plays(), 2);
+    EXPECT_EQ(speaker().lastOneShot(), "car_gun");
+}
+
 TEST_F(PlatformAudio, AnInactiveOrDisabledSourceDoesNotPlay) {
     loadSpeaker(false, false);
     callSpeaker("Play");
-    speaker().PlayOneShot("horn");
+    speaker().PlayOneShot("impact");
     EXPECT_FALSE(speaker().playing());
     EXPECT_EQ(speaker().plays(), 0);
 
@@ -58,6 +70,23 @@ TEST_F(PlatformAudio, AnInactiveOrDisabledSourceDoesNotPlay) {
     callSpeaker("Play");
     EXPECT_FALSE(speaker().playing());
     EXPECT_EQ(speaker().plays(), 0);
+}
+
+TEST_F(PlatformAudio, TheEnginesPitchFollowsTheSpeedUpToItsTop) {
+    json engineParts =
+        json::array({ts::component("AudioSource", {{"clip", "engine"}, {"loop", true}}),
+                     ts::component("RigidBody", {{"useGravity", false}}),
+                     ts::component("EngineSound",
+                                   {{"idlePitch", 0.5}, {"topPitch", 2.0}, {"topSpeed", 30.0}})});
+    load(json::array({sceneObject(1, "Car", engineParts)}));
+    auto& body = component<platform::RigidBody>("Car");
+    const std::pair<float, float> speedToPitch[] = {{0.0f, 0.5f}, {15.0f, 1.25f}, {60.0f, 2.0f}};
+    for (auto [speed, pitch] : speedToPitch) {
+        SCOPED_TRACE(speed);
+        body.setVelocity({0.0f, 0.0f, -speed});
+        frames(1);
+        EXPECT_NEAR(component<AudioSource>("Car").pitch, pitch, 0.05f);
+    }
 }
 
 }  // namespace

@@ -70,6 +70,10 @@ TEST_F(LoaderErrors, EachFaultNamesTheFileTheObjectAndTheFieldAndKeepsTheOldScen
         {"component that is not an object",
          sceneText(json::array({sceneObject(1, "Thing", {5})})),
          {"Thing", "type"}},
+        {"unknown clip",
+         sceneText(json::array(
+             {sceneObject(1, "Thing", {ts::component("AudioSource", {{"clip", "siren"}})})})),
+         {"Thing", "AudioSource.clip", "the name of a clip"}},
         {"not JSON", "{\"objects\": [", {"JSON"}},
     };
 
