@@ -3,6 +3,7 @@
 #include "game/GameClasses.h"
 #include "platform/PlatformClasses.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/nav/DetourNavigator.h"
 
 namespace app {
 
@@ -22,10 +23,15 @@ const std::filesystem::path& prepareRun(const std::filesystem::path& assetsDir) 
 
 GameRun::GameRun(const std::filesystem::path& assetsDir, platform::PreferenceStore& store,
                  platform::LocalAds::Mode adsMode)
-    : store_(store), ads_(adsMode), storeCommit_(store), engine_(prepareRun(assetsDir)) {
+    : store_(store),
+      ads_(adsMode),
+      navigation_(platform::makeDetourNavigator()),
+      storeCommit_(store), engine_(prepareRun(assetsDir)) {
     engine_.setStore(&store_);
     engine_.setAds(&ads_);
     engine_.addService(ads_);
+    // Agents move before the physics step, so their bodies follow within the same step.
+    engine_.addService(navigation_);
     engine_.addService(physics_);
     engine_.addService(storeCommit_);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/ads/LocalAds.h"
 #include "platform/core/Engine.h"
+#include "platform/nav/Navigation.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -25,6 +26,7 @@ public:
     platform::PreferenceStore& store() { return store_; }
     platform::LocalAds& ads() { return ads_; }
     platform::PhysicsWorld& physics() { return physics_; }
+    platform::Navigation& navigation() { return navigation_; }
 
 private:
     // All writes of a frame land together at its end.
@@ -39,6 +41,7 @@ private:
 
     platform::PreferenceStore& store_;
     platform::LocalAds ads_;
+    platform::Navigation navigation_;
     platform::PhysicsWorld physics_;
     StoreCommit storeCommit_;
     platform::Engine engine_;

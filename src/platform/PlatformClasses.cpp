@@ -4,6 +4,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/SceneEvent.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/nav/NavMeshSurface.h"
 #include "platform/packages/CarController.h"
 #include "platform/packages/EngineSound.h"
 #include "platform/packages/ExplosionEffect.h"
@@ -52,6 +54,8 @@ void registerPlatformClasses() {
     registry.add<VehicleBody>("VehicleBody");
     registry.add<EngineSound>("EngineSound");
     registry.add<ThirdPersonCamera>("ThirdPersonCamera");
+    registry.add<NavMeshSurface>("NavMeshSurface");
+    registry.add<NavAgent>("NavAgent");
     registerPhysicsClasses();
 }
 

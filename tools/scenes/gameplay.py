@@ -5,7 +5,7 @@ from . import course, enemies, hazards, intro, mission, physics, robocar, values
 from .builder import IdBlock, SceneObject, ids_of, pose, ref, scene
 from .shapes import Palette
 from .widgets import panel
-from .world import level_origin, level_world, plan_of
+from .world import level_origin, level_world, plan_of, walkable_area
 
 LEVELS = range(1, values.LEVEL_COUNT + 1)
 BUILD_MODE = 2
@@ -23,7 +23,7 @@ def _level(level, palette):
     car back, the finish, traffic and the rest."""
     ids = IdBlock(10000 + LEVEL_ID_BLOCK * (level - 1), LEVEL_ID_BLOCK)
     origin = level_origin(level)
-    world = level_world(ids, palette, level, f"Level{level}World", origin=origin)
+    world = walkable_area(level_world(ids, palette, level, f"Level{level}World", origin=origin))
     world.adopt(*course.checkpoints(ids, palette, level))
     world.adopt(*[zone.add("CompleteFailScript") for zone in course.fall_zones(ids, level)])
     if plan_of(level).finish:

@@ -47,6 +47,10 @@ WATER_LEVEL = -1.5
 FALL_ZONE_TOP = -3
 FALL_ZONE_HEIGHT = 5
 CATCH_FLOOR_DEPTH = -12
+# The walkers' ground of a level: its land, its edges and what stands on them up to the
+# highest roof a walker could reach; the catch floor below stays out.
+NAV_AREA_BOTTOM = -4
+NAV_AREA_TOP = 64
 # Player start of each level, local to the level's origin: x, z, facing (degrees about y).
 SPAWN_POINTS = [
     (0, -80, 0),

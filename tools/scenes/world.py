@@ -152,6 +152,14 @@ def _belt(ids, palette, name, belt):
     return obj.add("textureoffset", scrollSpeed=values.BELT_SCROLL_SPEED)
 
 
+def walkable_area(world):
+    """The level's navigation mesh, built when the player starts in it."""
+    reach = values.LEVEL_GROUND_SIZE + 2 * values.EDGE_WALL_THICKNESS
+    bottom, top = values.NAV_AREA_BOTTOM, values.NAV_AREA_TOP
+    return world.add("NavMeshSurface", center=[0, (bottom + top) / 2, 0],
+                     size=[reach, top - bottom, reach])
+
+
 def level_world(ids, palette, level, name, *, origin=(0, 0, 0), active=True):
     plan = plan_of(level)
     world = SceneObject(ids, name, active=active, position=origin)

@@ -1,0 +1,110 @@
+#include "platform/nav/NavAgent.h"
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/nav/Navigation.h"
+#include "platform/physics/Finite.h"
+#include "platform/physics/RigidBody.h"
+
+namespace platform {
+namespace {
+
+bool sameSettings(const AgentSettings& a, const AgentSettings& b) {
+    return a.radius == b.radius && a.height == b.height && a.maxSpeed == b.maxSpeed &&
+           a.acceleration == b.acceleration && a.stoppingDistance == b.stoppingDistance;
+}
+
+RigidBody* drivenBody(const SceneObject& object) {
+    auto* body = object.getComponent<RigidBody>();
+    return body && body->isActiveAndEnabled() && !body->isKinematic ? body : nullptr;
+}
+
+}  // namespace
+
+void NavAgent::describe(ClassBuilder<NavAgent>& c) {
+    c.field("speed", &NavAgent::speed)
+        .field("acceleration", &NavAgent::acceleration)
+        .field("stoppingDistance", &NavAgent::stoppingDistance)
+        .field("angularSpeed", &NavAgent::angularSpeed)
+        .field("radius", &NavAgent::radius)
+        .field("height", &NavAgent::height);
+}
+
+AgentSettings NavAgent::settings() const {
+    return AgentSettings{radius, height, speed, acceleration, stoppingDistance};
+}
+
+void NavAgent::setDestination(const Vec3& destination) {
+    if (!isFinite(destination)) return;
+    destination_ = destination;
+    destinationChanged_ = true;
+}
+
+void NavAgent::onEnable() {
+    navigation_ = engine().service<Navigation>();
+    if (!navigation_) return;
+    sent_ = settings();
+    id_ = navigation_->navigator().addAgent(object().position(), sent_);
+    destinationChanged_ = destination_.has_value();
+    written_.reset();
+    navigation_->join(*this);
+}
+
+void NavAgent::onDisable() {
+    if (!navigation_) return;
+    navigation_->leave(*this);
+    navigation_->navigator().removeAgent(id_);
+    navigation_ = nullptr;
+    id_ = 0;
+    state_ = AgentState{};
+}
+
+void NavAgent::beforeStep(Navigator& navigator) {
+    const AgentSettings wanted = settings();
+    if (!sameSettings(wanted, sent_)) {
+        sent_ = wanted;
+        navigator.setSettings(id_, sent_);
+    }
+    // Something else moved the object (a push, a fall, a script): the agent starts there.
+    const Vec3 at = object().position();
+    if (!written_ || glm::distance(at, *written_) > 1e-3f) navigator.place(id_, at);
+    if (destinationChanged_ && destination_) navigator.setDestination(id_, *destination_);
+    destinationChanged_ = false;
+}
+
+void NavAgent::afterStep(Navigator& navigator, float seconds) {
+    state_ = navigator.state(id_);
+    if (!state_.onMesh || !isFinite(state_.position) || !isFinite(state_.velocity)) {
+        written_.reset();
+        return;
+    }
+    SceneObject& self = object();
+    Vec3 next = state_.position;
+    if (auto* body = drivenBody(self)) {
+        // Height is the body's: it rests on the ground the physics world sees.
+        next.y = self.position().y;
+        body->setVelocity(Vec3(state_.velocity.x, body->velocity().y, state_.velocity.z));
+        body->setAngularVelocity(Vec3(0.0f));
+    }
+    self.setPosition(next);
+    written_ = next;
+    turnAlong(state_.velocity, seconds);
+}
+
+// Upright, toward where it walks, at most angularSpeed degrees a second.
+void NavAgent::turnAlong(const Vec3& velocity, float seconds) {
+    constexpr float minTurningSpeed = 0.05f;
+    if (std::hypot(velocity.x, velocity.z) < minTurningSpeed) return;
+    const Vec3 facing = object().forward();
+    const float current = std::atan2(facing.x, facing.z);
+    const float wanted = std::atan2(velocity.x, velocity.z);
+    float turn = std::remainder(wanted - current, 2.0f * glm::pi<float>());
+    const float most = glm::radians(angularSpeed) * seconds;
+    turn = std::fmax(-most, std::fmin(most, turn));
+    const float yaw = std::isfinite(current) ? current + turn : wanted;
+    object().setRotation(glm::angleAxis(yaw, Vec3(0.0f, 1.0f, 0.0f)));
+}
+
+}  // namespace platform
