@@ -1,6 +1,6 @@
 #include "app/GameRun.h"
 
-#include "game/GameClasses.h"
+#include "app/GameClasses.h"
 #include "platform/PlatformClasses.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/nav/DetourNavigator.h"
@@ -9,7 +9,7 @@ namespace app {
 
 void registerAllClasses() {
     platform::registerPlatformClasses();
-    game::registerGameClasses();
+    registerGameClasses();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "level/CompleteFailScript.h"
 
+#include "game/Layers.h"
 #include "game/SceneArrays.h"
 #include "level/LevelPlay.h"
 #include "level/lastCheckPointScript.h"
@@ -38,8 +39,8 @@ void CompleteFailScript::start() {
 void CompleteFailScript::onTriggerEnter(platform::Collider& other) {
     if (!isPlayerBody(other)) return;
     const std::string& role = gameObject().tag();
-    if (role == "complete") reachFinish();
-    if (role == "Fail") {
+    if (role == tags::Finish) reachFinish();
+    if (role == tags::Fall) {
         setCarFrozen(true);
         reSpawnPosition();
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/Layers.h"
 #include "level/LevelPlay.h"
 #include "platform/packages/CarController.h"
 #include "platform/physics/Collider.h"
@@ -34,7 +35,7 @@ void HealthScriptHandler::onEnable() {
 }
 
 void HealthScriptHandler::onCollisionEnter(const platform::Collision& collision) {
-    if (!hit && collision.collider && touchingObject(*collision.collider).tag() == "Hurdls")
+    if (!hit && collision.collider && touchingObject(*collision.collider).tag() == tags::Hurdle)
         countHurdleHit();
     auto* bar = HealthBar.get();
     if (bar && bar->fill() <= 0.0f) explode();

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/Layers.h"
 #include "level/SceneManagerG.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
@@ -12,7 +13,7 @@ namespace game {
 const platform::SceneObject& touchingObject(const platform::Collider& other);
 
 inline bool isPlayerBody(const platform::Collider& other) {
-    return touchingObject(other).tag() == "Player";
+    return touchingObject(other).tag() == tags::Player;
 }
 
 // The scene's level root: its registered instance, else the first found by type.

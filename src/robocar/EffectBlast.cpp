@@ -1,5 +1,6 @@
 #include "robocar/EffectBlast.h"
 
+#include "game/Layers.h"
 #include "robocar/ContactObject.h"
 #include "world/TargetScript.h"
 #include "world/TrafficHandlerScript.h"
@@ -9,9 +10,9 @@ namespace game {
 void EffectBlast::onTriggerEnter(platform::Collider& other) {
     platform::SceneObject* struck = contactObject(other);
     if (!struck) return;
-    if (struck->tag() == "Enemy")
+    if (struck->tag() == tags::Enemy)
         if (auto* enemy = struck->getComponent<TargetScript>()) enemy->Damage(1.0f);
-    if (struck->tag() == "Traffic")
+    if (struck->tag() == tags::Traffic)
         if (auto* traffic = struck->getComponent<TrafficHandlerScript>()) traffic->TrafficDestroy();
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/Layers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "robocar/ContactObject.h"
 #include "robocar/TargetScriptPlayer.h"
@@ -12,9 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr int playerLayer = 8;
-constexpr int enemyLayer = 10;
-constexpr int trafficLayer = 12;
 constexpr float missileTargetReach = 30.0f;
 constexpr float trafficTargetReach = 40.0f;
 constexpr float faceVelocityAfter = 0.05f;
@@ -62,9 +60,9 @@ void ExplodingProjectile::start() {
     thisRigidbody = gameObject().getComponent<platform::RigidBody>();
     // Targets are chosen once, at launch.
     if (Missile) {
-        missile2ndTargt = FindClosestEnemy("LookAt");
-        missileTrafficTarget = FindClosestEnemy("Traffic");
-        if (auto* target = FindClosestEnemy("Missile")) missileTarget = target;
+        missile2ndTargt = FindClosestEnemy(tags::LookAt);
+        missileTrafficTarget = FindClosestEnemy(tags::Traffic);
+        if (auto* target = FindClosestEnemy(tags::Missile)) missileTarget = target;
     }
     thisCollider = gameObject().getComponent<platform::Collider>();
     previousPosition = gameObject().position();
@@ -165,13 +163,13 @@ void ExplodingProjectile::sweepFrom(const platform::Vec3& from) {
 }
 
 void ExplodingProjectile::applyHitRules(platform::SceneObject& struck) {
-    const bool playerShot = gameObject().tag() == "BigRobo";
-    if (struck.layer() == enemyLayer && playerShot)
+    const bool playerShot = gameObject().tag() == tags::BigRobo;
+    if (struck.layer() == layers::Enemy && playerShot)
         if (auto* enemy = struck.getComponent<TargetScript>())
             enemy->Damage(isRobo ? 0.1f : isBird ? 0.25f : 1.0f);
-    if (struck.layer() == playerLayer && !isBird && !isRobo && !isTank && !playerShot)
+    if (struck.layer() == layers::Player && !isBird && !isRobo && !isTank && !playerShot)
         if (auto* player = struck.getComponent<TargetScriptPlayer>()) player->Damage();
-    if (struck.layer() == trafficLayer)
+    if (struck.layer() == layers::Traffic)
         if (auto* traffic = struck.getComponent<TrafficHandlerScript>()) traffic->TrafficDestroy();
 }
 
@@ -191,7 +189,7 @@ void ExplodingProjectile::stopMissile() {
 // Physical contact: an impact only, no hit rules.
 void ExplodingProjectile::onCollisionEnter(const platform::Collision& collision) {
     platform::SceneObject* struck = contactObject(collision);
-    if (ended() || !struck || struck->tag() == "FX") return;
+    if (ended() || !struck || struck->tag() == tags::Effect) return;
     leaveImpact(collision.point,
                 ignorePrevRotation ? platform::identityRotation()
                                    : platform::rotationBetween(forwardAxis, collision.normal),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/Layers.h"
 #include "platform/packages/ExplosionEffect.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -51,17 +52,17 @@ platform::Sequence ExplosionPhysicsForce::push() {
 
 void ExplosionPhysicsForce::hit(platform::SceneObject& struck) {
     switch (struck.layer()) {
-        case 9:
-        case 10:
+        case layers::EnemyBlast:
+        case layers::Enemy:
             log("Enemy");
             if (auto* enemy = struck.getComponent<TargetScript>()) enemy->Damage(1.0f);
             break;
-        case 8:
+        case layers::Player:
             log("Player");
             if (auto* player = struck.getComponent<TargetScriptPlayer>(); player && !Missile)
                 player->Blast();
             break;
-        case 12:
+        case layers::Traffic:
             log("Traffic");
             if (auto* traffic = struck.getComponent<TrafficHandlerScript>())
                 traffic->TrafficDestroy();

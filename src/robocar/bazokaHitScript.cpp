@@ -1,5 +1,6 @@
 #include "robocar/bazokaHitScript.h"
 
+#include "game/Layers.h"
 #include "platform/physics/RigidBody.h"
 #include "robocar/ContactObject.h"
 
@@ -17,7 +18,7 @@ void bazokaHitScript::onCollisionEnter(const platform::Collision& collision) {
     // A shell hits once: later contacts of the same step find it already gone.
     if (gameObject().isRemovalPending()) return;
     const platform::SceneObject* struck = contactObject(collision);
-    if (struck && struck->tag() == "Player" && collision.body) {
+    if (struck && struck->tag() == tags::Player && collision.body) {
         const auto step = static_cast<float>(platform::Engine::fixedStepSeconds);
         collision.body->addRelativeForce(platform::Vec3(0.0f, 0.0f, 1.0f) * step * shoveStrength,
                                          platform::ForceMode::Force);

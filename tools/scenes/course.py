@@ -45,7 +45,7 @@ def checkpoints(ids, palette, level):
 
 def finish(ids, palette, spot):
     """The finish gate, tagged for the finish rule; the scene adds what it does."""
-    return _gate(ids, palette, "Finish", spot, "finish", tag="complete")
+    return _gate(ids, palette, "Finish", spot, "finish", tag=values.TAG_FINISH)
 
 
 def fall_zones(ids, level):
@@ -53,5 +53,5 @@ def fall_zones(ids, level):
     height = values.FALL_ZONE_HEIGHT
     y = values.FALL_ZONE_TOP - height / 2
     return [trigger_volume(ids, f"FallZone{k}", (0, y, (z_from + z_to) / 2),
-                           (values.LEVEL_GROUND_SIZE, height, z_to - z_from), tag="Fail")
+                           (values.LEVEL_GROUND_SIZE, height, z_to - z_from), tag=values.TAG_FALL)
             for k, (z_from, z_to) in enumerate(gaps(plan_of(level)), 1)]

@@ -31,7 +31,7 @@ def _ball_look(ids, palette, paint, diameter):
 
 
 def impact(ids, palette):
-    obj = SceneObject(ids, IMPACT, tag="FX", layer=EFFECTS)
+    obj = SceneObject(ids, IMPACT, tag=values.TAG_EFFECT, layer=EFFECTS)
     _flash(obj, "spark", values.IMPACT_SECONDS)
     sound_at(obj, "impact", play_on_enable=True)
     return _fades(obj, values.IMPACT_SECONDS).adopt(_ball_look(ids, palette, "spark", 0.4))
@@ -40,7 +40,7 @@ def impact(ids, palette):
 def blast(ids, palette):
     """A bazooka shell's blast: it hurts enemies and wrecks traffic that it touches."""
     radius = values.BLAST_RADIUS
-    obj = SceneObject(ids, BLAST, tag="FX", layer=EFFECTS)
+    obj = SceneObject(ids, BLAST, tag=values.TAG_EFFECT, layer=EFFECTS)
     obj.add("SphereCollider", radius=radius, isTrigger=True).add("EffectBlast")
     _flash(obj, "fire", values.BLAST_SECONDS)
     return _fades(obj, values.BLAST_SECONDS).adopt(_ball_look(ids, palette, "fire", 2 * radius))
@@ -48,7 +48,7 @@ def blast(ids, palette):
 
 def missile_explosion(ids, palette):
     """A missile's explosion: it pushes, damages enemies and wrecks traffic, never the player."""
-    obj = SceneObject(ids, MISSILE_EXPLOSION, tag="FX", layer=EFFECTS)
+    obj = SceneObject(ids, MISSILE_EXPLOSION, tag=values.TAG_EFFECT, layer=EFFECTS)
     obj.add("ExplosionEffect", multiplier=values.MISSILE_EXPLOSION_MULTIPLIER)
     obj.add("ExplosionPhysicsForce", explosionForce=values.MISSILE_EXPLOSION_FORCE, Missile=True)
     sound_at(obj, "explosion", play_on_enable=True)
@@ -57,7 +57,7 @@ def missile_explosion(ids, palette):
 
 
 def _wreck(ids, palette, name, *, burning=False):
-    obj = SceneObject(ids, name, tag="FX", layer=EFFECTS)
+    obj = SceneObject(ids, name, tag=values.TAG_EFFECT, layer=EFFECTS)
     for k, (offset, size) in enumerate(values.DEBRIS_PIECES, 1):
         obj.adopt(solid(ids, f"Piece{k}", "cube", palette["charred"], position=offset, size=size))
     return _flash(obj, "fire" if burning else "charred", values.SMOKE_SECONDS)
@@ -76,7 +76,7 @@ def player_wreck(ids, palette):
 
 
 def finish_effect(ids, palette):
-    obj = SceneObject(ids, "VFX", tag="FX", layer=EFFECTS)
+    obj = SceneObject(ids, "VFX", tag=values.TAG_EFFECT, layer=EFFECTS)
     obj.add("AudioSource", clip="finish_fanfare", playOnEnable=True)
     _flash(obj, "finish", values.FINISH_EFFECT_SECONDS)
     return _fades(obj, values.FINISH_EFFECT_SECONDS)
@@ -84,7 +84,7 @@ def finish_effect(ids, palette):
 
 def car_explosion(ids, palette):
     """Rides on the wrecked car and burns on."""
-    obj = SceneObject(ids, "FxExplosion", tag="FX", layer=EFFECTS)
+    obj = SceneObject(ids, "FxExplosion", tag=values.TAG_EFFECT, layer=EFFECTS)
     obj.add("ExplosionEffect", multiplier=1.0)
     sound_at(obj, "explosion", play_on_enable=True)
     return _flash(obj, "fire", values.EXPLOSION_SECONDS).adopt(_ball_look(ids, palette, "fire", 3))

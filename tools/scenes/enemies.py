@@ -48,12 +48,12 @@ def enemy(ids, palette, name, kind_name, *, health, position=(0, 0, 0), active=T
     a dynamic one and its gun keeps the tilt it was made with."""
     kind = values.ENEMY_KINDS[kind_name]
     height = kind.size[1]
-    obj = SceneObject(ids, name, tag="Enemy", layer=ENEMY_LAYER, active=active, position=position)
+    obj = SceneObject(ids, name, tag=values.TAG_ENEMY, layer=ENEMY_LAYER, active=active, position=position)
     bar = SceneObject(ids, "HealthBar", layer=ENEMY_LAYER,
                       position=(0, height + values.ENEMY_HEALTH_BAR_GAP, 0))
     bar.add("UIImage", sprite="enemy_health_bar")
     obj.adopt(
-        SceneObject(ids, "MissileTarget", tag="Missile", layer=ENEMY_LAYER,
+        SceneObject(ids, "MissileTarget", tag=values.TAG_MISSILE, layer=ENEMY_LAYER,
                     position=(0, height * values.ENEMY_TARGET_HEIGHT, 0)),
         SceneObject(ids, "LookPoint", layer=ENEMY_LAYER,
                     position=(0, height * values.ENEMY_LOOK_HEIGHT, 0)),

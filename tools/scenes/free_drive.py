@@ -22,7 +22,7 @@ def _vehicle(ids, palette, number, health):
     """Garage vehicle NUMBER under physics, driven by its car controller."""
     bar, score, hit = health
     vehicle = garage_vehicle(ids, number, palette, f"Vehicle{number}", active=False,
-                             position=values.FREE_DRIVE_START, tag="Player",
+                             position=values.FREE_DRIVE_START, tag=values.TAG_PLAYER,
                              layer=values.LAYER_PLAYER)
     size = values.VEHICLE_BODIES[number - 1]
     width, height, length = size
@@ -41,10 +41,10 @@ def _level(ids, palette, level, handler):
     world.adopt(*hurdles(ids, palette, values.FREE_DRIVE_HURDLES[level - 1],
                          first=len(plan.hurdles) + 1))
     finish = course.finish(ids, palette, plan.drive_end)
-    finish.add("TriggerEvent", tag="Player", bindings=[call(handler, HANDLER, "completeAd")])
+    finish.add("TriggerEvent", tag=values.TAG_PLAYER, bindings=[call(handler, HANDLER, "completeAd")])
     zones = course.fall_zones(ids, level)
     for zone in zones:
-        zone.add("TriggerEvent", tag="Player", bindings=[call(handler, HANDLER, "failAd")])
+        zone.add("TriggerEvent", tag=values.TAG_PLAYER, bindings=[call(handler, HANDLER, "failAd")])
     return world.adopt(finish, *zones)
 
 

@@ -48,7 +48,7 @@ def _loop_points(loop, origin):
 
 def _traffic_vehicle(ids, palette, name, points, paint):
     size = values.TRAFFIC_BODY
-    vehicle = SceneObject(ids, name, tag="Traffic", layer=TRAFFIC)
+    vehicle = SceneObject(ids, name, tag=values.TAG_TRAFFIC, layer=TRAFFIC)
     vehicle.adopt(*_spinning_wheels(ids, palette, size, values.TRAFFIC_SPEED),
                   _vehicle_look(ids, palette, size, paint))
     body(vehicle, 1, kinematic=True)
@@ -75,7 +75,7 @@ def traffic(ids, palette, level, origin):
 def truck(ids, palette):
     """Drives straight on from where it is placed, at a truck's pace, until it is removed."""
     size = values.TRUCK_BODY
-    obj = SceneObject(ids, TRUCK, tag="Traffic", layer=TRAFFIC)
+    obj = SceneObject(ids, TRUCK, tag=values.TAG_TRAFFIC, layer=TRAFFIC)
     obj.adopt(*_spinning_wheels(ids, palette, size, values.TRUCK_SPEED),
               _vehicle_look(ids, palette, size, "hazard"))
     body(obj, values.TRUCK_MASS)
@@ -113,14 +113,14 @@ def _mine(ids, palette, name, spot):
     mine = trigger_volume(ids, name, (spot.x, spot.base + volume[1] / 2, spot.z), volume)
     marker = solid(ids, "Marker", "cylinder", palette["hazard"], position=(0, -volume[1] / 2, 0),
                    size=values.MINE_SIZE)
-    charge = SceneObject(ids, "Charge", tag="FX", layer=values.LAYER_EFFECTS, active=False,
+    charge = SceneObject(ids, "Charge", tag=values.TAG_EFFECT, layer=values.LAYER_EFFECTS, active=False,
                          position=(0, -volume[1] / 2, 0))
     charge.add("ExplosionEffect", multiplier=values.MINE_MULTIPLIER)
     charge.add("ExplosionPhysicsForce", explosionForce=values.MINE_FORCE, Missile=True)
     charge.add("ParticleEffect", duration=values.EXPLOSION_SECONDS,
                color=list(values.COLOURS["fire"]))
     sound_at(charge, "explosion", play_on_enable=True)
-    mine.add("TriggerEvent", tag="Player",
+    mine.add("TriggerEvent", tag=values.TAG_PLAYER,
              bindings=[set_active(marker, False), set_active(charge, True)])
     return mine.adopt(marker, charge)
 

@@ -38,12 +38,12 @@ def _gun(ids, name, kind, position, sound, *, rocket=False):
 def _common_parts(ids, aim_point):
     """The aim point (first child), the point missiles fall back to, the hit sparks."""
     look_ahead = (0, aim_point[1], values.LOOK_AHEAD_DISTANCE)
-    sparks = SceneObject(ids, "HitSparks", tag="FX", layer=PLAYER_LAYER, active=False,
+    sparks = SceneObject(ids, "HitSparks", tag=values.TAG_EFFECT, layer=PLAYER_LAYER, active=False,
                          position=aim_point)
     sparks.add("ParticleEffect", duration=values.IMPACT_SECONDS,
                color=list(values.COLOURS["spark"]))
     return (SceneObject(ids, "AimPoint", layer=PLAYER_LAYER, position=aim_point),
-            SceneObject(ids, "LookAhead", tag="LookAt", layer=PLAYER_LAYER, position=look_ahead),
+            SceneObject(ids, "LookAhead", tag=values.TAG_LOOK_AT, layer=PLAYER_LAYER, position=look_ahead),
             sparks)
 
 
@@ -55,7 +55,7 @@ def _physical(obj, mass, size):
 def _car(ids, palette, skin):
     """First child the aim point, then the four wheels; children 5 and 6 are the intact and the
     wrecked looks."""
-    car = SceneObject(ids, "Car", tag="Player", layer=PLAYER_LAYER)
+    car = SceneObject(ids, "Car", tag=values.TAG_PLAYER, layer=PLAYER_LAYER)
     aim, look_ahead, sparks = _common_parts(ids, values.ROBOCAR_AIM_POINT)
     gun = _gun(ids, "Gun", values.CAR_GUN, values.CAR_MUZZLE, "car_gun")
     car.adopt(
@@ -83,7 +83,7 @@ def _robo_size():
 
 
 def _robo(ids, palette, skin):
-    robo = SceneObject(ids, "Robo", tag="Player", layer=PLAYER_LAYER, active=False)
+    robo = SceneObject(ids, "Robo", tag=values.TAG_PLAYER, layer=PLAYER_LAYER, active=False)
     aim, look_ahead, sparks = _common_parts(ids, values.ROBO_AIM_POINT)
     robo.adopt(aim)
     for name, paint, centre, size in values.ROBO_PARTS:

@@ -3,6 +3,8 @@ at index N - 1."""
 
 from collections import namedtuple
 
+from .layers import LAYERS, TAGS
+
 LEVEL_COUNT = 10
 VEHICLE_COUNT = 10
 
@@ -286,16 +288,26 @@ SMOKE_SECONDS = 4.0
 
 # The engine's physics step, in seconds; forces are given per step.
 PHYSICS_STEP = 0.02
-# Course triggers, props and balls stay on the default layer 0.
-LAYER_PLAYER = 8        # the player's bodies, the free-drive cars
-LAYER_ENEMY_BLAST = 9   # enemies that only explosions reach; no level uses it yet
-LAYER_ENEMY = 10        # enemies: shots, blasts and explosions damage them
-LAYER_TRAFFIC = 12      # path traffic and trucks
-LAYER_PLAYER_SHOTS = 13
-LAYER_ENEMY_SHOTS = 14  # bullets, which hit by the shot rules
-LAYER_EFFECTS = 15      # blasts, impacts, explosions, debris
-LAYER_ENEMY_SHELLS = 16  # bazooka shells, which shove what they strike
-LAYER_SCENERY = 17      # ground, roads, buildings: drawn from afar
+# Layers and tags live in src/game/Layers.h, shared with the game's code.
+LAYER_PLAYER = LAYERS["Player"]
+LAYER_ENEMY_BLAST = LAYERS["EnemyBlast"]
+LAYER_ENEMY = LAYERS["Enemy"]
+LAYER_TRAFFIC = LAYERS["Traffic"]
+LAYER_PLAYER_SHOTS = LAYERS["PlayerShots"]
+LAYER_ENEMY_SHOTS = LAYERS["EnemyShots"]
+LAYER_EFFECTS = LAYERS["Effects"]
+LAYER_ENEMY_SHELLS = LAYERS["EnemyShells"]
+LAYER_SCENERY = LAYERS["Scenery"]
+TAG_PLAYER = TAGS["Player"]
+TAG_ENEMY = TAGS["Enemy"]
+TAG_TRAFFIC = TAGS["Traffic"]
+TAG_EFFECT = TAGS["Effect"]
+TAG_HURDLE = TAGS["Hurdle"]
+TAG_BIG_ROBO = TAGS["BigRobo"]
+TAG_MISSILE = TAGS["Missile"]
+TAG_LOOK_AT = TAGS["LookAt"]
+TAG_FINISH = TAGS["Finish"]
+TAG_FALL = TAGS["Fall"]
 # Layer pairs that never touch. A bullet's hits on bodies are found by its own ray test (rays
 # see every layer), so bullets pass through the bodies the hit rules are about: a physical
 # contact would end the shot first, with an impact but no damage. Bazooka shells work by

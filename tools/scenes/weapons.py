@@ -33,7 +33,7 @@ def _shot(ids, palette, name, *, player, radius, mass, gravity=False, layer=None
     """A small ball under physics on its side's shot layer."""
     if layer is None:
         layer = values.LAYER_PLAYER_SHOTS if player else values.LAYER_ENEMY_SHOTS
-    obj = SceneObject(ids, name, tag="BigRobo" if player else None, layer=layer)
+    obj = SceneObject(ids, name, tag=values.TAG_BIG_ROBO if player else None, layer=layer)
     body(obj, mass, gravity=gravity)
     obj.add("SphereCollider", radius=radius)
     paint = "shot_player" if player else "shot_enemy"
@@ -60,7 +60,7 @@ def player_rocket(ids, palette):
     """The robot's homing rocket; its trail goes out when it strikes."""
     rocket = _shot(ids, palette, values.ROBO_ROCKET.projectile, player=True,
                    radius=values.SHELL_RADIUS, mass=values.ROCKET_MASS)
-    trail = SceneObject(ids, "Trail", tag="FX", layer=values.LAYER_EFFECTS,
+    trail = SceneObject(ids, "Trail", tag=values.TAG_EFFECT, layer=values.LAYER_EFFECTS,
                         position=(0, 0, -2 * values.SHELL_RADIUS))
     trail.add("ParticleEffect", duration=values.EXPLOSION_SECONDS,
               color=list(values.COLOURS["fire"]))

@@ -119,7 +119,7 @@ def _ramp(ids, palette, name, ramp):
 
 def _hurdle(ids, palette, name, spot):
     height = values.HURDLE_SIZE[1]
-    hurdle = solid(ids, name, "cube", palette["hazard"], tag="Hurdls",
+    hurdle = solid(ids, name, "cube", palette["hazard"], tag=values.TAG_HURDLE,
                    position=(spot.x, spot.base + height / 2, spot.z), size=values.HURDLE_SIZE)
     return box_collider(hurdle)
 

@@ -24,7 +24,7 @@ void ShooterBullet::fixedUpdate() {
     }
     object().setPosition(hit->point);
     SceneObject* struck = hit->collider ? &hit->collider->object() : hit->object;
-    if (struck && struck->layer() == playerLayer && playerHit) playerHit(*struck);
+    if (struck && struckObject) struckObject(*struck);
     engine().remove(object());
 }
 

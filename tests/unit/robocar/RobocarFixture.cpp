@@ -1,5 +1,6 @@
 #include "RobocarFixture.h"
 
+#include "game/Layers.h"
 #include "platform/ui/UIImage.h"
 
 namespace robocar_tests {
@@ -15,14 +16,14 @@ json enemy(int id, const Vec3& position, float health, int layer) {
     return placed(id, "Enemy", position,
                   {box(Vec3(2.0f, 2.0f, 0.2f)), kinematic(),
                    ts::component("TargetScript", {{"health", health}, {"pieces", "Wreck"}})},
-                  {{"layer", layer}, {"tag", "Enemy"}});
+                  {{"layer", layer}, {"tag", game::tags::Enemy}});
 }
 
 json traffic(int id, const Vec3& position) {
     return placed(id, "Traffic", position,
                   {box(Vec3(2.0f, 2.0f, 0.2f)), kinematic(),
                    ts::component("TrafficHandlerScript", {{"pieces", "Wreck"}})},
-                  {{"layer", 12}, {"tag", "Traffic"}});
+                  {{"layer", game::layers::Traffic}, {"tag", game::tags::Traffic}});
 }
 
 namespace {
@@ -33,7 +34,8 @@ json playerBody(int id, const std::string& name, const Vec3& position, json extr
         ts::component("TargetScriptPlayer",
                       {{"Blood", 12}, {"healthBar", {{"ref", 13}}}, {"pieces", "Pieces"}})};
     for (auto& c : extraComponents) components.push_back(c);
-    return placed(id, name, position, components, {{"layer", 8}, {"tag", "Player"}});
+    return placed(id, name, position, components,
+                  {{"layer", game::layers::Player}, {"tag", game::tags::Player}});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "../support/GameFixture.h"
 #include "../support/PhysicsJson.h"
+#include "game/Layers.h"
 #include "level/GameplayScript.h"
 #include "level/SceneManagerG.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -21,7 +22,7 @@ using testing_support::sphere;
 json weightless(json fields = json::object());  // a rigid body without gravity
 json kinematic();
 // An enemy on LAYER: a thin upright slab (0.2 deep, across the z axis) with HEALTH.
-json enemy(int id, const Vec3& position, float health, int layer = 10);
+json enemy(int id, const Vec3& position, float health, int layer = game::layers::Enemy);
 json traffic(int id, const Vec3& position);
 
 // A small gameplay scene around the player's two bodies, each a thin slab on layer 8 with its
