@@ -7,7 +7,9 @@
 #include "world/VelocityScript.h"
 #include "world/WheelRotateScript.h"
 #include "world/insataniateBallScript.h"
+#include "world/gunHandlerScriptEnemys.h"
 #include "world/insataniateBallScript1.h"
+#include "world/policeChaseTargetScript.h"
 #include "world/textureoffset.h"
 
 namespace game {
@@ -22,6 +24,8 @@ void registerWorldClasses() {
     registry.add<textureoffset>("textureoffset");
     registry.add<WheelRotateScript>("WheelRotateScript");
     registry.add<DistanceScriptTest>("DistanceScriptTest");
+    registry.add<gunHandlerScriptEnemys>("gunHandlerScriptEnemys");
+    registry.add<policeChaseTargetScript>("policeChaseTargetScript");
 }
 
 }  // namespace game

@@ -1,78 +1,112 @@
 """Enemies and soldiers: the placed ones of each level and the two templates of the extras.
 
 An enemy stands on its origin, on the enemy layer, with a collider, its health (TargetScript)
-and bar, the minimap marker that counts its kill, the point missiles home on (its first child)
-and the point soldiers look at (its second). Gunners and tanks carry a launcher that starts
-holding its trigger soon after the enemy turns up; while held it fires at its interval until
-the level ends."""
-
-import math
+and bar, the minimap marker that counts its kill, the point missiles home on and, as its
+second child, the point soldiers look at. Its first child is what turns toward the player:
+the gun of a gunner, a tank or a robot chaser (gunHandlerScriptEnemys swivels it), a camel's
+head. Robots and camels walk over the level's navigation mesh on dynamic bodies."""
 
 from . import effects, values
-from .builder import SceneObject, call, ref
+from .builder import SceneObject, ref
 from .physics import body, standing_box
 from .shapes import solid
-from .weapons import launcher, shot_kind
+from .widgets import sound_at
 from .world import level_origin, plan_of
 
 ENEMY_LAYER = values.LAYER_ENEMY
 
 
-def _gun(ids, palette, kind, weapon, *, aim, pitch):
-    """A swivelling gun on top of the enemy, its muzzle clear of the enemy's own collider."""
-    gun = values.ENEMY_GUNS[weapon]
-    height = kind.size[1] + values.ENEMY_GUN_GAP
-    mount = SceneObject(ids, "Gun", layer=ENEMY_LAYER, position=(0, height, 0), euler=(pitch, 0, 0))
+def _muzzle_and_barrel(ids, palette, mount):
     muzzle = SceneObject(ids, "Muzzle", layer=ENEMY_LAYER,
                          position=(0, 0, values.ENEMY_MUZZLE_REACH))
     barrel = solid(ids, "Barrel", "cylinder", palette["iron"],
                    position=(0, 0, values.ENEMY_MUZZLE_REACH / 2), euler=(90, 0, 0),
                    size=(values.ENEMY_BARREL_WIDTH, values.ENEMY_MUZZLE_REACH,
                          values.ENEMY_BARREL_WIDTH), layer=ENEMY_LAYER)
-    cooldown = gun.interval - values.LAUNCHER_REPEAT_DELAY
-    kind_of_shot = values.ShotKind(gun.projectile, gun.speed, True, cooldown)
-    launcher(mount, [shot_kind(kind_of_shot)], muzzle=muzzle, target=aim, sound="enemy_gun")
-    return mount.adopt(muzzle, barrel)
+    mount.adopt(muzzle, barrel)
+    return muzzle
 
 
-def _extra_pitch(kind):
-    """Tilt of a template's gun, which cannot aim: down to the player's aim height at the
-    distance extras are dropped from the player."""
-    drop = kind.size[1] + values.ENEMY_GUN_GAP - values.ROBOCAR_AIM_POINT[1]
-    return math.degrees(math.atan2(drop, values.EXTRA_DROP_AHEAD))
+def _gunner(holder, muzzle, weapon, **flags):
+    gun = values.ENEMY_GUNS[weapon]
+    sound_at(holder, "enemy_gun")
+    holder.add("ParticleEffect", duration=values.MUZZLE_FLASH_SECONDS, playOnEnable=False,
+               color=list(values.COLOURS["spark"]))
+    return holder.add("gunHandlerScriptEnemys", fire="enemy_gun", bullet=gun.projectile,
+                      BulletPosition=muzzle.id, muzzleFlash=ref(holder),
+                      radiusYouWant=values.GUNNER_RADIUS, **flags)
+
+
+def _swivel_gun(ids, palette, obj, weapon):
+    """A gun that swivels about the vertical at the height where a level ray meets a car."""
+    mount = SceneObject(ids, "Gun", layer=ENEMY_LAYER, position=(0, values.ENEMY_GUN_HEIGHT, 0))
+    muzzle = _muzzle_and_barrel(ids, palette, mount)
+    _gunner(obj, muzzle, weapon)
+    return mount
+
+
+def _high_gun(ids, palette, kind, weapon):
+    """On a roof or an overpass the gun tilts down at the player: it aims as a whole, its
+    muzzle on its own forward axis, so its ray runs through the aim point."""
+    mount = SceneObject(ids, "Gun", layer=ENEMY_LAYER,
+                        position=(0, kind.size[1] + values.ENEMY_GUN_GAP, 0))
+    muzzle = _muzzle_and_barrel(ids, palette, mount)
+    _gunner(mount, muzzle, weapon, LookAtLimit=False)
+    return mount
+
+
+def _head(ids, palette, kind):
+    return solid(ids, "Head", "cube", palette["iron"],
+                 position=(0, kind.size[1] + values.ENEMY_HEAD_SIZE[1] / 2, 0),
+                 size=values.ENEMY_HEAD_SIZE, layer=ENEMY_LAYER)
+
+
+def _walker(obj, kind, walking, head):
+    """Walks on the mesh: its agent, the chase and the walk and idle clips."""
+    obj.add("NavAgent", radius=max(kind.size[0], kind.size[2]) / 2, height=kind.size[1],
+            acceleration=values.WALKER_ACCELERATION, speed=0)
+    obj.add("Animator", clips=[{"name": "Idle", "length": 1, "loop": True},
+                               {"name": "Walk", "length": 1, "loop": True}],
+            defaultClip="Idle")
+    return obj.add("policeChaseTargetScript", ObjectOfRotation=head.id, **{walking: True})
 
 
 def enemy(ids, palette, name, kind_name, *, health, position=(0, 0, 0), active=True,
-          aim=None, placed=True):
-    """A placed enemy stands still on a kinematic body and aims at AIM; an extra falls in on
-    a dynamic one and its gun keeps the tilt it was made with."""
+          placed=True):
+    """A standing enemy rests on a kinematic body; walkers and the extras that fall in ride
+    dynamic ones."""
     kind = values.ENEMY_KINDS[kind_name]
     height = kind.size[1]
+    raised = position[1] > 0
     obj = SceneObject(ids, name, tag=values.TAG_ENEMY, layer=ENEMY_LAYER, active=active, position=position)
     bar = SceneObject(ids, "HealthBar", layer=ENEMY_LAYER,
                       position=(0, height + values.ENEMY_HEALTH_BAR_GAP, 0))
     bar.add("UIImage", sprite="enemy_health_bar")
+    if kind.weapon and raised:
+        first = _high_gun(ids, palette, kind, kind.weapon)
+    elif kind.weapon:
+        first = _swivel_gun(ids, palette, obj, kind.weapon)
+    else:
+        first = _head(ids, palette, kind)
     obj.adopt(
-        SceneObject(ids, "MissileTarget", tag=values.TAG_MISSILE, layer=ENEMY_LAYER,
-                    position=(0, height * values.ENEMY_TARGET_HEIGHT, 0)),
+        first,
         SceneObject(ids, "LookPoint", layer=ENEMY_LAYER,
                     position=(0, height * values.ENEMY_LOOK_HEIGHT, 0)),
+        SceneObject(ids, "MissileTarget", tag=values.TAG_MISSILE, layer=ENEMY_LAYER,
+                    position=(0, height * values.ENEMY_TARGET_HEIGHT, 0)),
         solid(ids, "Body", kind.mesh, palette[kind.paint], position=(0, height / 2, 0),
               size=kind.size, layer=ENEMY_LAYER),
         bar,
     )
-    body(obj, kind.mass, kinematic=placed)
+    if kind.walking:
+        head = first if not kind.weapon else _head(ids, palette, kind)
+        if kind.weapon:
+            obj.adopt(head)
+        _walker(obj, kind, kind.walking, head)
+    body(obj, kind.mass, kinematic=placed and not kind.walking)
     standing_box(obj, kind.size)
     obj.add("TargetScript", health=health, healthBar=ref(bar), pieces=effects.ENEMY_DEBRIS)
-    obj.add("MinimapMarker", markerActive=True)
-    if kind.weapon:
-        gun = _gun(ids, palette, kind, kind.weapon, aim=aim,
-                   pitch=0 if placed else _extra_pitch(kind))
-        obj.adopt(gun)
-        first_shot = values.ENEMY_GUNS[kind.weapon].first_shot
-        obj.add("SceneEvent", delay=first_shot,
-                bindings=[call(gun, "ProjectileLauncher", "gunPress")])
-    return obj
+    return obj.add("MinimapMarker", markerActive=True)
 
 
 def extra_enemy_template(prefab):
@@ -83,9 +117,8 @@ def extra_enemy_template(prefab):
     return build
 
 
-def placed_group(ids, palette, level, aim):
-    """The level's enemy group; its children wait, inactive, to be released one per kill,
-    their guns aimed at AIM."""
+def placed_group(ids, palette, level):
+    """The level's enemy group; its children wait, inactive, to be released one per kill."""
     plan = plan_of(level)
     mix = values.LEVEL_ENEMY_MIX[level - 1]
     ox, _, oz = level_origin(level)
@@ -94,17 +127,29 @@ def placed_group(ids, palette, level, aim):
         kind = mix[k % len(mix)]
         group.adopt(enemy(ids, palette, f"Level{level}{kind.capitalize()}{k + 1}", kind,
                           health=values.LEVEL_ENEMY_HEALTH[level - 1],
-                          position=(ox + spot.x, spot.base, oz + spot.z), active=False, aim=aim))
+                          position=(ox + spot.x, spot.base, oz + spot.z), active=False))
     return group
 
 
 def _soldier(ids, palette, name, position):
-    """An ally: solid, so cars stop against it rather than drive through."""
+    """An ally: it walks to the nearest enemy and shoots it, with shots of the player's side."""
+    size = values.SOLDIER_SIZE
     soldier = SceneObject(ids, name, position=position)
-    soldier.adopt(solid(ids, "Body", "cube", palette["soldier"],
-                        position=(0, values.SOLDIER_SIZE[1] / 2, 0), size=values.SOLDIER_SIZE))
-    body(soldier, 1, kinematic=True)
-    return standing_box(soldier, values.SOLDIER_SIZE)
+    muzzle = SceneObject(ids, "Muzzle", position=values.SOLDIER_MUZZLE)
+    soldier.adopt(solid(ids, "Body", "cube", palette["soldier"], position=(0, size[1] / 2, 0),
+                        size=size), muzzle)
+    soldier.add("NavAgent", radius=size[0] / 2, height=size[1],
+                acceleration=values.WALKER_ACCELERATION, speed=0)
+    soldier.add("Animator", clips=[{"name": "Idle", "length": 1, "loop": True},
+                                   {"name": "Walk", "length": 1, "loop": True}],
+                defaultClip="Idle")
+    soldier.add("policeChaseTargetScript", Soldier=True)
+    sound_at(soldier, "enemy_gun")
+    soldier.add("gunHandlerScriptEnemys", Soldier=True, fire="enemy_gun",
+                bullet=values.SOLDIER_GUN, BulletPosition=muzzle.id,
+                radiusYouWant=values.GUNNER_RADIUS)
+    body(soldier, values.SOLDIER_MASS)
+    return standing_box(soldier, size)
 
 
 def soldier_group(ids, palette, level):

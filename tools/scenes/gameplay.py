@@ -36,8 +36,7 @@ def build():
     player = robocar.build(IdBlock(100), palette)
     worlds = [_level(level, palette) for level in LEVELS]
     enemy_ids = IdBlock(2000, 2000)
-    aim = player.car.children[0]
-    enemy_groups = [enemies.placed_group(enemy_ids, palette, level, aim) for level in LEVELS]
+    enemy_groups = [enemies.placed_group(enemy_ids, palette, level) for level in LEVELS]
     soldier_groups = [enemies.soldier_group(enemy_ids, palette, level) for level in LEVELS]
 
     ids = IdBlock(4000)

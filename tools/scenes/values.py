@@ -193,13 +193,18 @@ COLOURS = {
 
 # An enemy: mesh, paint, size, mass when it falls in as an extra, and its weapon (None: it
 # only chases).
-EnemyKind = namedtuple("EnemyKind", "mesh paint size mass weapon")
+# An enemy: mesh, paint, size, mass on a dynamic body, its weapon (None: it only chases) and
+# how it walks (None: it stands; "Robo" or "Camel": it chases the player).
+EnemyKind = namedtuple("EnemyKind", "mesh paint size mass weapon walking")
 ENEMY_KINDS = {
-    "gunner": EnemyKind("cylinder", "enemy_orange", (1.6, 2.4, 1.6), 800, "turret"),
-    "chaser": EnemyKind("cube", "enemy_red", (1.4, 2.6, 1.4), 300, None),
-    "camel": EnemyKind("cube", "enemy_amber", (1.2, 2.0, 2.6), 400, None),
-    "tank": EnemyKind("cube", "enemy_crimson", (3.0, 1.6, 4.0), 6000, "bazooka"),
+    "gunner": EnemyKind("cylinder", "enemy_orange", (1.6, 2.4, 1.6), 800, "turret", None),
+    "chaser": EnemyKind("cube", "enemy_red", (1.4, 2.6, 1.4), 300, "turret", "Robo"),
+    "camel": EnemyKind("cube", "enemy_amber", (1.2, 2.0, 2.6), 400, None, "Camel"),
+    "tank": EnemyKind("cube", "enemy_crimson", (3.0, 1.6, 4.0), 6000, "bazooka", None),
 }
+ENEMY_HEAD_SIZE = (0.7, 0.6, 0.9)
+# Walkers speed up and slow down this fast (units per second squared).
+WALKER_ACCELERATION = 6.0
 # Points on an enemy, as shares of its height: what missiles home on, what soldiers look at.
 ENEMY_TARGET_HEIGHT = 0.5
 ENEMY_LOOK_HEIGHT = 0.8
@@ -209,22 +214,27 @@ ENEMY_HEALTH_BAR_GAP = 0.6
 LEVEL_ENEMY_HEALTH = [1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.25, 1.25, 1.5, 2.0]
 EXTRA_ENEMY_HEALTH = 1.0
 SOLDIER_SIZE = (0.8, 1.8, 0.8)
+SOLDIER_MASS = 80
+# A soldier's gun at chest height, fires the player's own bullets (they never hurt the player).
+SOLDIER_MUZZLE = (0, 1.2, 0.6)
+SOLDIER_GUN = "PlayerBullet"
 
-# Enemy weapons: the shot, its launch speed, seconds between shots while the trigger is held,
-# and the delay from an enemy's start-up to its first shot.
-EnemyGun = namedtuple("EnemyGun", "projectile speed interval first_shot")
+# Enemy weapons: the shot each gunner pushes from its muzzle (once a second at most, when its
+# ray meets the player). The push is the same for every gun, so the shell's mass sets its speed.
+EnemyGun = namedtuple("EnemyGun", "projectile")
 ENEMY_GUNS = {
-    "turret": EnemyGun("EnemyShell", 40, 1.5, 2.0),
-    "bazooka": EnemyGun("BazookaShell", 45, 3.0, 2.5),
+    "turret": EnemyGun("EnemyShell"),
+    "bazooka": EnemyGun("BazookaShell"),
 }
-# The gun swivels on top of its enemy; its muzzle sits clear of the enemy's own collider.
+# Gunners aim within this radius; their ray reaches 20.
+GUNNER_RADIUS = 50
+MUZZLE_FLASH_SECONDS = 0.1
+# A swivelling gun sits at the height where a level ray meets a car's body (0 to 1.45) and the
+# robot's; a gun on a roof sits on top and tilts.
+ENEMY_GUN_HEIGHT = 1.0
 ENEMY_GUN_GAP = 0.2
 ENEMY_MUZZLE_REACH = 1.4
 ENEMY_BARREL_WIDTH = 0.3
-# Extras are dropped this far ahead of the player (a rule of the mission), facing back at it;
-# a template's gun cannot aim at the scene's player, so it is tilted to meet the player's
-# aim height at that distance.
-EXTRA_DROP_AHEAD = 10
 
 # The player's robot-car. Skins: set 1 for levels 1, 4, 7, 10, set 2 for 2, 5, 8, set 3 for 3, 6, 9.
 CAR_SKINS = ["PoliceCarBlue", "PoliceCarWhite", "PoliceCarStripe"]
@@ -261,7 +271,8 @@ ROBO_ROCKET_MUZZLE = (0.9, 3.2, 0.8)
 BULLET_RADIUS = 0.15
 BULLET_MASS = 1.0
 SHELL_RADIUS = 0.3
-SHELL_MASS = 5.0
+# Pushed by a gunner, a bullet leaves at 56 units a second; a tank's heavier shell at 28 and drops.
+SHELL_MASS = 2.0
 # A missile's homing thrust grows by this share every physics step.
 ROCKET_THRUST = 40.0
 ROCKET_THRUST_GROWTH = 0.02

@@ -4,6 +4,8 @@
 // have what shots and blasts need, and courses and hazards do their part.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <sstream>
 #include <string>
@@ -161,8 +163,12 @@ void expectEnemyBody(const platform::Engine& engine, const SceneObject& enemy) {
     auto* marker = enemy.getComponent<platform::MinimapMarker>();
     ASSERT_NE(marker, nullptr);
     EXPECT_TRUE(marker->markerActive);
+    // Missiles home on a child tagged "Missile"; soldiers look at the second child.
     ASSERT_GE(enemy.childCount(), 2u);
-    EXPECT_EQ(enemy.child(0)->tag(), "Missile");
+    EXPECT_EQ(enemy.child(1)->name(), "LookPoint");
+    const auto& children = enemy.children();
+    EXPECT_TRUE(std::any_of(children.begin(), children.end(),
+                            [](const SceneObject* c) { return c->tag() == "Missile"; }));
 }
 
 TEST_F(SceneDataTest, EveryPlacedEnemyAndBothExtrasHaveABodyOnTheEnemyLayer) {
