@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/Layers.h"
 #include "level/GameplayScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -39,12 +40,12 @@ void gunHandlerScriptEnemys::update() {
 }
 
 void gunHandlerScriptEnemys::soldierStep() {
-    auto* target = FindClosestEnemy("Missile");
+    auto* target = FindClosestEnemy(tags::Missile);
     SoldierTarget = target;
     if (!target) return;
     if (glm::distance(gameObject().position(), target->position()) <
         static_cast<float>(radiusYouWant))
-        fireIfRayMeets("Enemy");
+        fireIfRayMeets(tags::Enemy);
 }
 
 void gunHandlerScriptEnemys::gunnerStep(platform::SceneObject& activeCar) {
@@ -52,7 +53,7 @@ void gunHandlerScriptEnemys::gunnerStep(platform::SceneObject& activeCar) {
           static_cast<float>(radiusYouWant)))
         return;
     aimAt(aimPointOf(activeCar));
-    fireIfRayMeets("Player");
+    fireIfRayMeets(tags::Player);
 }
 
 void gunHandlerScriptEnemys::aimAt(const platform::Vec3& aimPoint) {

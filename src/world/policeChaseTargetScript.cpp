@@ -1,5 +1,6 @@
 #include "world/policeChaseTargetScript.h"
 
+#include "game/Layers.h"
 #include "level/GameplayScript.h"
 #include "world/FindClosest.h"
 #include "world/TargetScript.h"
@@ -37,7 +38,7 @@ void policeChaseTargetScript::update() {
 }
 
 void policeChaseTargetScript::soldierStep() {
-    auto* target = FindClosestEnemy("Missile");
+    auto* target = FindClosestEnemy(tags::Missile);
     SoldierTarget = target;
     if (!target) return;
     if (auto* agent = nav.get()) agent->setDestination(target->position());
