@@ -1,11 +1,15 @@
 #include "robocar/RobocarClasses.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "robocar/AnimControllerScript.h"
+#include "robocar/AnimEvent.h"
+#include "robocar/AnimationDisable.h"
 #include "robocar/EffectBlast.h"
 #include "robocar/ExplodingProjectile.h"
 #include "robocar/ExplosionPhysicsForce.h"
 #include "robocar/RoboEventScript.h"
 #include "robocar/TargetScriptPlayer.h"
+#include "robocar/TransformationControllerScript.h"
 #include "robocar/bazokaHitScript.h"
 
 namespace game {
@@ -18,6 +22,10 @@ void registerRobocarClasses() {
     registry.add<RoboEventScript>("RoboEventScript");
     registry.add<bazokaHitScript>("bazokaHitScript");
     registry.add<EffectBlast>("EffectBlast");
+    registry.add<TransformationControllerScript>("TransformationControllerScript");
+    registry.add<AnimControllerScript>("AnimControllerScript");
+    registry.add<AnimEvent>("AnimEvent");
+    registry.add<AnimationDisable>("AnimationDisable");
 }
 
 }  // namespace game

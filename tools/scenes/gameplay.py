@@ -1,7 +1,8 @@
 """The "Gameplay" scene: ten levels around the player's robot-car, with the mission, its
 intro and its dialogs."""
 
-from . import course, enemies, hazards, intro, mission, physics, robocar, values
+from . import (course, enemies, hazards, intro, mission, physics, robocar, robot_controls,
+               transformation, values)
 from .builder import IdBlock, SceneObject, ids_of, pose, ref, scene
 from .shapes import Palette
 from .widgets import panel
@@ -43,7 +44,11 @@ def build():
     manager = SceneObject(ids, "SceneManager")
     gameplay = SceneObject(ids, "Gameplay")
     opening = intro.build(IdBlock(5000), gameplay, manager)
-    screen = mission.build(IdBlock(6000), gameplay, manager, player, opening.objective_dialog)
+    shifting = SceneObject(IdBlock(1100, 300), "Transformation")
+    controls = robot_controls.build(IdBlock(7000, 500), shifting)
+    screen = mission.build(IdBlock(6000), gameplay, manager, player, opening.objective_dialog,
+                           controls)
+    transformation.wire(shifting, player, screen.car_controls, screen.robo_controls)
     player.cameras.adopt(*opening.cameras)
     robocar.arm(player, screen.car_health, screen.robo_health)
 
@@ -69,6 +74,7 @@ def build():
         physics.settings(ids),
         palette.root,
         manager,
+        shifting,
         player.root,
         panel(ids, "World", *worlds),
         panel(ids, "Enemies", *enemy_groups),

@@ -12,7 +12,7 @@ GAMEPLAY = "GameplayScript"
 MANAGER = "SceneManagerG"
 LAUNCHER = "ProjectileLauncher"
 Mission = namedtuple("Mission", "ui sounds level_text minimap car_health robo_health "
-                                "rocket_button")
+                                "rocket_button car_controls robo_controls")
 
 
 def _fire_button(ids, name, manager, launcher, relay):
@@ -34,8 +34,9 @@ def _rocket_button(ids, manager, rocket_launcher):
     return rocket
 
 
-def build(ids, gameplay, manager, player, objective_dialog):
-    """Adds the mission controller to GAMEPLAY and returns the screen it drives."""
+def build(ids, gameplay, manager, player, objective_dialog, robocar_controls):
+    """Adds the mission controller to GAMEPLAY and returns the screen it drives, with
+    ROBOCAR_CONTROLS in the control groups of the car and the robot."""
 
     def gameplay_button(name, caption, operation):
         return button(ids, name, caption, call(gameplay, GAMEPLAY, operation))
@@ -54,8 +55,9 @@ def build(ids, gameplay, manager, player, objective_dialog):
     rocket = _rocket_button(ids, manager, player.robo_rocket)
     car_health = picture(ids, "HealthBar", "health_bar")
     robo_health = picture(ids, "HealthBar", "health_bar")
-    car_controls = panel(ids, "CarControls", car_fire, car_health)
-    robo_controls = panel(ids, "RoboControls", robo_fire, rocket, robo_health, active=False)
+    car_controls = panel(ids, "CarControls", car_fire, car_health, *robocar_controls.car)
+    robo_controls = panel(ids, "RoboControls", robo_fire, rocket, robo_health,
+                          *robocar_controls.robo, active=False)
     fail_banner = picture(ids, "failImg", "banner_level_failed", enabled=False)
     complete_banner = picture(ids, "completeImg", "banner_level_complete", enabled=False)
     please_wait = overlay(ids, "PleaseWait", "dim", label(ids, "Message", "Please wait..."))
@@ -72,7 +74,8 @@ def build(ids, gameplay, manager, player, objective_dialog):
 
     gameplay.add(
         GAMEPLAY,
-        GameButtons=[pause.id, car_fire.id, robo_fire.id, rocket.id],
+        GameButtons=[pause.id, car_fire.id, robo_fire.id, rocket.id,
+                     *(c.id for c in (*robocar_controls.car, *robocar_controls.robo))],
         CarControl=car_controls.id,
         RoboControl=robo_controls.id,
         KillText=ref(kill_text),
@@ -93,4 +96,5 @@ def build(ids, gameplay, manager, player, objective_dialog):
     sounds = [sound(ids, "LevelCompleteSound", "level_complete"),
               sound(ids, "LevelFailSound", "level_failed"),
               sound(ids, "buttonclick", "button_click")]
-    return Mission(ui, sounds, level_text, minimap, car_health, robo_health, rocket)
+    return Mission(ui, sounds, level_text, minimap, car_health, robo_health, rocket,
+                   car_controls, robo_controls)

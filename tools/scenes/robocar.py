@@ -4,8 +4,8 @@ carries its rocket launcher."""
 
 from collections import namedtuple
 
-from . import effects, values
-from .builder import SceneObject, ref
+from . import effects, transformation, values
+from .builder import IdBlock, SceneObject, ref
 from .physics import body, standing_box
 from .shapes import camera, solid
 from .vehicles import body_height, wheels
@@ -14,7 +14,7 @@ from .widgets import sound_at
 
 PLAYER_LAYER = values.LAYER_PLAYER
 Robocar = namedtuple("Robocar", "root car robo car_skin robo_skin cameras main_camera car_gun "
-                                "robo_gun robo_rocket")
+                                "robo_gun robo_rocket robo_anim car_anim")
 
 
 def _car_body(ids, name, material, light_bar, *, active=True):
@@ -88,8 +88,15 @@ def _robo(ids, palette, skin):
     robo.adopt(aim)
     for name, paint, centre, size in values.ROBO_PARTS:
         material = skin if paint == "skin" else palette[paint]
-        robo.adopt(solid(ids, name, "cube", material, position=centre, size=size,
-                         layer=PLAYER_LAYER))
+        if name not in values.ROBO_LIMBS:
+            robo.adopt(solid(ids, name, "cube", material, position=centre, size=size,
+                             layer=PLAYER_LAYER))
+            continue
+        # A limb hangs from its joint, which the walk and idle clips turn.
+        x, y, z = centre
+        joint = SceneObject(ids, name, layer=PLAYER_LAYER, position=(x, y + size[1] / 2, z))
+        robo.adopt(joint.adopt(solid(ids, "Look", "cube", material, position=(0, -size[1] / 2, 0),
+                                     size=size, layer=PLAYER_LAYER)))
     gun = _gun(ids, "Gun", values.ROBO_GUN, values.ROBO_MUZZLE, "robo_gun")
     rocket = _gun(ids, "RocketLauncher", values.ROBO_ROCKET, values.ROBO_ROCKET_MUZZLE,
                   "rocket", rocket=True)
@@ -112,8 +119,10 @@ def build(ids, palette):
     car, car_gun = _car(ids, palette, car_skin)
     robo, robo_gun, robo_rocket = _robo(ids, palette, robo_skin)
     main_camera = camera(ids, "MainCamera", values.MAIN_CAMERA_VIEW, main=True)
+    transformation.camera_rig(main_camera, car, robo)
     # Cameras ride with the robot-car, so each level's spawn frames them.
     cameras = SceneObject(ids, "Cameras").adopt(main_camera)
-    root = SceneObject(ids, "Robocar").adopt(car, robo, cameras)
+    robo_anim, car_anim = transformation.models(IdBlock(1400, 600), palette, robo_skin)
+    root = SceneObject(ids, "Robocar").adopt(car, robo, robo_anim, car_anim, cameras)
     return Robocar(root, car, robo, car_skin, robo_skin, cameras, main_camera, car_gun, robo_gun,
-                   robo_rocket)
+                   robo_rocket, robo_anim, car_anim)

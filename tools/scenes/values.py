@@ -246,8 +246,36 @@ ROBO_AIM_POINT = (0, 2.6, 1.5)
 ROBO_PARTS = [
     ("Torso", "skin", (0, 2.2, 0), (1.6, 1.6, 1.0)),
     ("Head", "police_white", (0, 3.4, 0), (0.8, 0.7, 0.8)),
-    ("Legs", "police_navy", (0, 0.7, 0), (1.2, 1.4, 0.8)),
+    ("LegL", "police_navy", (-0.35, 0.7, 0), (0.5, 1.4, 0.7)),
+    ("LegR", "police_navy", (0.35, 0.7, 0), (0.5, 1.4, 0.7)),
+    ("ArmL", "police_navy", (-1.05, 2.2, 0), (0.4, 1.4, 0.5)),
+    ("ArmR", "police_navy", (1.05, 2.2, 0), (0.4, 1.4, 0.5)),
 ]
+# Limbs swing from their top end: hips and shoulders.
+ROBO_LIMBS = ("LegL", "LegR", "ArmL", "ArmR")
+# Where each robot part lies once folded into the car (centre, size), from the wheels' top.
+CAR_FOLD = {
+    "Torso": ((0, 0.95, 0.2), (2.1, 1.0, 2.0)),
+    "Head": ((0, 1.6, -0.3), (1.3, 0.3, 1.5)),
+    "LegL": ((-0.55, 0.95, -1.6), (1.0, 1.0, 1.4)),
+    "LegR": ((0.55, 0.95, -1.6), (1.0, 1.0, 1.4)),
+    "ArmL": ((-0.55, 0.95, 1.8), (1.0, 1.0, 1.0)),
+    "ArmR": ((0.55, 0.95, 1.8), (1.0, 1.0, 1.0)),
+}
+# Turn of each part half-way through the fold (degrees about x, y, z).
+FOLD_TWIST = {"Torso": (90, 0, 0), "Head": (0, 180, 0), "LegL": (-90, 0, 0),
+              "LegR": (-90, 0, 0), "ArmL": (0, 0, 90), "ArmR": (0, 0, -90)}
+# Where the wheels sit in the robot: against the back of the calves.
+ROBO_WHEELS = [(-0.45, 0.5, -0.5), (0.45, 0.5, -0.5), (-0.45, 1.1, -0.5), (0.45, 1.1, -0.5)]
+TRANSFORM_SECONDS = 1.5
+# Each transformation rolls its model this far forward.
+TRANSFORM_ROLL = 0.8
+# The cameras pull back while a transformation plays.
+CAR_CAMERA_NEAR = 7.0
+CAR_CAMERA_FAR = 11.0
+ROBO_CAMERA_NEAR = 4.0
+ROBO_CAMERA_FAR = 8.0
+CAMERA_PULL_SECONDS = 0.6
 CAR_MASS = 1200
 ROBO_MASS = 500
 PLAYER_DRAG = 0.05

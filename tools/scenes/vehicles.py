@@ -7,15 +7,20 @@ from .shapes import solid
 WHEEL_NAMES = ["WheelFL", "WheelFR", "WheelRL", "WheelRR"]
 
 
-def wheels(ids, palette, body, *, spinning=False, layer=None):
-    """Four wheels under a body of size BODY; showroom wheels carry a spinner."""
+def wheel_positions(body):
+    """Where the four wheels sit under a body of size BODY."""
     width, _, length = body
     radius = values.WHEEL_SIZE[1] / 2
     axle = length * values.WHEELBASE_FRACTION
     corners = [(-width / 2, axle), (width / 2, axle), (-width / 2, -axle), (width / 2, -axle)]
+    return [(x, radius, z) for x, z in corners]
+
+
+def wheels(ids, palette, body, *, spinning=False, layer=None):
+    """Four wheels under a body of size BODY; showroom wheels carry a spinner."""
     result = []
-    for name, (x, z) in zip(WHEEL_NAMES, corners):
-        wheel = solid(ids, name, "wheel", palette["tyre"], position=(x, radius, z),
+    for name, position in zip(WHEEL_NAMES, wheel_positions(body)):
+        wheel = solid(ids, name, "wheel", palette["tyre"], position=position,
                       size=values.WHEEL_SIZE, layer=layer)
         if spinning:
             wheel.add("WheelRotateScript1")

@@ -124,6 +124,9 @@ command::Compare comparison(const Token& token) {
 }
 
 bool isRayWord(const Token& token) { return token.text == "ray" && !token.wholeQuoted; }
+bool isDistanceWord(const Token& token) {
+    return token.text == "distance" && !token.wholeQuoted;
+}
 
 Command expectCommand(const Args& args) {
     if (args.size() == 2 && args[0].text == "log" && !args[0].quoted[0])
@@ -131,6 +134,9 @@ Command expectCommand(const Args& args) {
     if (args.size() == 6 && isRayWord(args[0]))
         return command::Expect{parseRayTarget(args[1], args[2], args[3]), comparison(args[4]),
                                args[5]};
+    if (args.size() == 5 && isDistanceWord(args[0]))
+        return command::Expect{parseDistanceTarget(args[1], args[2]), comparison(args[3]),
+                               args[4]};
     if (args.size() != 3)
         throw ScriptError("usage: expect TARGET OP VALUE, or expect log \"TEXT\"");
     return command::Expect{parseTarget(args[0]), comparison(args[1]), args[2]};
@@ -139,6 +145,8 @@ Command expectCommand(const Args& args) {
 Command printCommand(const Args& args) {
     if (args.size() == 4 && isRayWord(args[0]))
         return command::Print{parseRayTarget(args[1], args[2], args[3])};
+    if (args.size() == 3 && isDistanceWord(args[0]))
+        return command::Print{parseDistanceTarget(args[1], args[2])};
     needCount(args, 1, "print TARGET, or print ray \"x y z\" \"dx dy dz\" LENGTH");
     return command::Print{parseTarget(args[0])};
 }

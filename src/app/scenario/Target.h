@@ -34,6 +34,7 @@ struct Target {
         CountTag,          // count:tag:TAG (active objects)
         CountName,         // count:name:NAME (active objects)
         Ray,               // ray "x y z" "dx dy dz" LENGTH: what it strikes first
+        Distance,          // distance A B: between two objects' positions
     };
     Base base = Base::Scene;
     std::string className;
@@ -41,6 +42,7 @@ struct Target {
     std::vector<std::string> objectPath;  // ObjectPath: names from a top-level object down
     std::size_t instance = 0;             // [#i]
     std::vector<float> ray;               // Ray: origin, direction, length
+    std::vector<Target> between;          // Distance: the two objects
     std::vector<TargetStep> steps;
     std::string written;  // as the script wrote it, for messages
 };
@@ -51,5 +53,8 @@ Target parseTarget(const Token& token);
 
 // The ray target of print and expect: ray "x y z" "dx dy dz" LENGTH.
 Target parseRayTarget(const Token& origin, const Token& direction, const Token& length);
+
+// The distance target of print and expect: distance A B, each an object or a component.
+Target parseDistanceTarget(const Token& a, const Token& b);
 
 }  // namespace app

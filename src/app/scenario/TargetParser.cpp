@@ -192,4 +192,12 @@ Target parseRayTarget(const Token& origin, const Token& direction, const Token& 
     return target;
 }
 
+Target parseDistanceTarget(const Token& a, const Token& b) {
+    Target target;
+    target.base = Target::Base::Distance;
+    target.written = "distance " + a.text + " " + b.text;
+    target.between = {parseTarget(a), parseTarget(b)};
+    return target;
+}
+
 }  // namespace app

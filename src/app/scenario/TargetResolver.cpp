@@ -73,6 +73,18 @@ std::string firstStruck(const platform::Engine& engine, const std::vector<float>
     return hit && hit->object ? hit->object->name() : "none";
 }
 
+float distanceBetween(ScenarioSession& session, const std::vector<Target>& pair) {
+    platform::Vec3 at[2];
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Reading reading = resolveTarget(session, pair[i]).reading;
+        const Value* value = std::get_if<Value>(&reading);
+        SceneObject* object = value ? value->object() : nullptr;
+        if (!object) throw ScriptError("'" + pair[i].written + "' is not an object");
+        at[i] = object->position();
+    }
+    return glm::length(at[0] - at[1]);
+}
+
 Resolved staticField(const Target& target) {
     const auto* info =
         platform::ClassRegistry::instance().findStatic(target.className, target.name);
@@ -129,6 +141,8 @@ Resolved base(ScenarioSession& session, const Target& target) {
             return {Value(activeObjectsNamed(engine, target.name)), {}};
         case Base::Ray:
             return {Value(firstStruck(engine, target.ray)), {}};
+        case Base::Distance:
+            return {Value(distanceBetween(session, target.between)), {}};
     }
     throw ScriptError("unknown target");
 }

@@ -7,10 +7,11 @@ namespace platform {
 void ThirdPersonCamera::lateUpdate() {
     const SceneObject* character = target.get();
     if (!character) return;
-    const Vec3 eye = character->position() + character->rotation() * offset;
+    const Quat facing = character->rotation();
+    const Vec3 eye = character->position() + facing * Vec3(shoulder, height, -distance);
+    const Vec3 aim = character->position() + facing * Vec3(shoulder, lookHeight, distance);
     object().setPosition(eye);
-    if (auto facing = lookRotation(character->position() + Vec3(0.0f, lookHeight, 0.0f) - eye))
-        object().setRotation(*facing);
+    if (auto look = lookRotation(aim - eye)) object().setRotation(*look);
 }
 
 }  // namespace platform

@@ -4,17 +4,23 @@
 
 namespace platform {
 
-// The third-person character package's camera: while enabled it keeps its object at `offset`
-// in the followed character's frame, looking at a point `lookHeight` above the character.
+// The third-person character package's camera: while enabled it keeps its object over the
+// followed character's shoulder, `distance` behind, `shoulder` to the right and `height` up,
+// looking at a point `lookHeight` above the character and as far ahead as the camera is
+// behind, so what lies straight ahead of the character sits in the middle of the view.
 class ThirdPersonCamera : public Component {
 public:
     static void describe(ClassBuilder<ThirdPersonCamera>& c) {
         c.field("target", &ThirdPersonCamera::target)
-            .field("offset", &ThirdPersonCamera::offset)
+            .field("shoulder", &ThirdPersonCamera::shoulder)
+            .field("height", &ThirdPersonCamera::height)
+            .field("distance", &ThirdPersonCamera::distance)
             .field("lookHeight", &ThirdPersonCamera::lookHeight);
     }
     ObjectRef target;
-    Vec3 offset{0.8f, 2.0f, -4.0f};
+    float shoulder = 0.8f;
+    float height = 2.0f;
+    float distance = 4.0f;
     float lookHeight = 1.5f;
 
     void lateUpdate() override;

@@ -100,5 +100,46 @@ TEST_F(LoaderErrors, EachFaultNamesTheFileTheObjectAndTheFieldAndKeepsTheOldScen
     EXPECT_EQ(component<Probe>("Keeper").counter, 2);
 }
 
+TEST_F(LoaderErrors, BadClipsAndTransitionsAreNamed) {
+    auto withAnimator = [](json fields) {
+        return sceneText(
+            json::array({sceneObject(1, "Dancer", {ts::component("Animator", fields)})}));
+    };
+    auto key = [](float time) { return json{{"time", time}, {"position", {0, 0, 0}}}; };
+    struct Case {
+        const char* name;
+        json fields;
+        std::vector<std::string> mentions;
+    };
+    const Case cases[] = {
+        {"keys out of order",
+         {{"clips",
+           {{{"name", "Fold"}, {"children", {{{"path", "Arm"}, {"keys", {key(1), key(0)}}}}}}}}},
+         {"Dancer", "Fold", "Arm", "order of time"}},
+        {"a curve on a field nobody has",
+         {{"clips",
+           {{{"name", "Pull"},
+             {"curves",
+              {{{"class", "ThirdPersonCamera"},
+                {"field", "zoom"},
+                {"keys", {{{"time", 0}, {"value", 1}}}}}}}}}}},
+         {"Pull", "zoom", "ThirdPersonCamera"}},
+        {"a transition with no condition",
+         {{"transitions", {{{"to", "Walk"}}}}},
+         {"Dancer", "Walk", "needs a bool"}},
+        {"keys that give different things",
+         {{"clips",
+           {{{"name", "Fold"},
+             {"root", {{"keys", {key(0), {{"time", 1}, {"euler", {0, 0, 0}}}}}}}}}}},
+         {"Fold", "root track", "same of position"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string message = loadErrorOf(withAnimator(c.fields));
+        for (auto& mention : c.mentions)
+            EXPECT_NE(message.find(mention), std::string::npos) << message;
+    }
+}
+
 }  // namespace
 }  // namespace platform_tests
