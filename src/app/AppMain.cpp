@@ -6,8 +6,26 @@
 #include "app/Paths.h"
 #include "app/demo/HeadlessDemo.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "app/window/WindowedPlay.h"
 
 namespace app {
+
+namespace {
+
+WindowedOptions windowedOptions(const CommandLine& line) {
+    WindowedOptions options;
+    options.assetsDir = assetsDir();
+    options.dataDir = dataDir(line.dataDir);
+    options.window = {line.windowWidth, line.windowHeight, line.fullscreen,
+                      line.gles ? GlDialect::Es30 : GlDialect::Core33};
+    options.render.shadows = line.shadows;
+    options.framesPerSecond = line.framesPerSecond;
+    if (line.scriptFile) options.script = *line.scriptFile;
+    if (line.screenshotFile) options.screenshot = {*line.screenshotFile, line.screenshotAfter};
+    return options;
+}
+
+}  // namespace
 
 int runApp(int argc, char** argv) {
     auto parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -29,6 +47,8 @@ int runApp(int argc, char** argv) {
         }
         case CommandLine::Action::Demo:
             return runHeadlessDemo(assetsDir(), dataDir(line.dataDir), std::cout);
+        case CommandLine::Action::Window:
+            return runWindowed(windowedOptions(line), std::cout, std::cerr);
     }
     return 2;
 }

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace app {
@@ -51,10 +52,75 @@ void parseScenario(Arguments& in, CommandLine& line) {
     if (line.scenarioFiles.empty()) throw BadCommandLine("scenario needs at least one FILE");
 }
 
+int wholeNumber(const std::string& option, const std::string& text, int low, int high) {
+    std::size_t used = 0;
+    int value = 0;
+    try {
+        value = std::stoi(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size() || value < low || value > high)
+        throw BadCommandLine(option + " needs a whole number from " + std::to_string(low) +
+                             " to " + std::to_string(high) + ", not " + text);
+    return value;
+}
+
+void windowSize(const std::string& text, CommandLine& line) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) throw BadCommandLine("--window needs WIDTHxHEIGHT, not " + text);
+    line.windowWidth = wholeNumber("--window", text.substr(0, x), 64, 16384);
+    line.windowHeight = wholeNumber("--window", text.substr(x + 1), 64, 16384);
+}
+
+double seconds(const std::string& option, const std::string& text) {
+    std::size_t used = 0;
+    double value = -1.0;
+    try {
+        value = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size() || !std::isfinite(value) || value < 0.0)
+        throw BadCommandLine(option + " needs seconds of zero or more, not " + text);
+    return value;
+}
+
+// The window's options; false when ARG is none of them.
+bool parseWindowOption(Arguments& in, const std::string& arg, CommandLine& line,
+                       bool& afterGiven) {
+    if (arg == "--fullscreen") {
+        line.fullscreen = true;
+    } else if (arg == "--gles") {
+        line.gles = true;
+    } else if (arg == "--no-shadows") {
+        line.shadows = false;
+    } else if (auto size = in.valueOf("--window", arg)) {
+        windowSize(*size, line);
+    } else if (auto fps = in.valueOf("--fps", arg)) {
+        line.framesPerSecond = wholeNumber("--fps", *fps, 0, 1000);
+    } else if (auto script = in.valueOf("--script", arg)) {
+        line.scriptFile = *script;
+    } else if (auto shot = in.valueOf("--screenshot", arg)) {
+        line.screenshotFile = *shot;
+    } else if (auto after = in.valueOf("--after", arg)) {
+        line.screenshotAfter = seconds("--after", *after);
+        afterGiven = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 const char* usageText() {
     return "usage:\n"
+           "  robocar [--window WxH] [--fullscreen] [--fps N] [--gles] [--no-shadows]\n"
+           "          [--script FILE] [--screenshot PATH --after SECONDS] [--data-dir PATH]\n"
+           "      play in a window (1280x720 unless told; --fps 0 runs uncapped);\n"
+           "      --script plays a scenario script in it, --screenshot writes a PNG of the\n"
+           "      frame at that time, stepping fixed 1/60 s frames, and quits\n"
            "  robocar scenario [--store PATH] [--verbose] FILE...\n"
            "      play scenario scripts headless; exit 0 all pass, 1 a failed expectation,\n"
            "      2 a script that cannot run\n"
@@ -67,6 +133,8 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
     CommandLine line;
     Arguments in(args);
     bool headless = false;
+    bool windowOption = false;
+    bool afterGiven = false;
     try {
         if (!args.empty() && args.front() == "scenario") {
             in.next();
@@ -75,8 +143,13 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
         }
         while (!in.done()) {
             const std::string& arg = in.next();
-            if (arg == "--help" || arg == "-h") return CommandLine{};
-            if (arg == "--headless") {
+            if (arg == "--help" || arg == "-h") {
+                line.action = CommandLine::Action::Usage;
+                return line;
+            }
+            if (parseWindowOption(in, arg, line, afterGiven)) {
+                windowOption = true;
+            } else if (arg == "--headless") {
                 headless = true;
             } else if (arg == "--demo") {
                 line.action = CommandLine::Action::Demo;
@@ -93,7 +166,11 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
     if (line.action == CommandLine::Action::Demo && !headless)
         return std::string("the demo runs headless only: add --headless");
     if (headless && line.action != CommandLine::Action::Demo)
-        return std::string("--headless needs --demo (the window comes later)");
+        return std::string("--headless needs --demo");
+    if (headless && windowOption)
+        return std::string("the window's options do not go with --headless");
+    if (line.screenshotFile.has_value() != afterGiven)
+        return std::string("--screenshot and --after go together");
     return line;
 }
 

@@ -8,12 +8,23 @@ namespace app {
 
 // What the robocar executable was asked to do.
 struct CommandLine {
-    enum class Action { Usage, Scenario, Demo };
-    Action action = Action::Usage;
+    enum class Action { Window, Usage, Scenario, Demo };
+    Action action = Action::Window;
     std::vector<std::string> scenarioFiles;
     std::optional<std::string> storeFile;  // scenario --store
     bool verbose = false;                  // scenario --verbose
     std::optional<std::string> dataDir;    // --data-dir
+
+    // The window.
+    int windowWidth = 1280;  // --window WxH
+    int windowHeight = 720;
+    bool fullscreen = false;                     // --fullscreen
+    int framesPerSecond = 60;                    // --fps N, 0 uncapped
+    bool gles = false;                           // --gles
+    bool shadows = true;                         // --no-shadows
+    std::optional<std::string> scriptFile;       // --script FILE
+    std::optional<std::string> screenshotFile;   // --screenshot PATH
+    double screenshotAfter = 0.0;                // --after SECONDS
 };
 
 // The command line without the program name; a text with the reason when it is not valid.

@@ -57,7 +57,8 @@ void ScenarioSession::seed(std::uint32_t seed) {
 }
 
 void ScenarioSession::runFrames(std::int64_t count) {
-    for (std::int64_t i = 0; i < count; ++i) engine().runFrame(frameSeconds_);
+    for (std::int64_t i = 0; i < count && !closed(); ++i)
+        playFrame(engine(), frontEnd_, frameSeconds_);
 }
 
 void ScenarioSession::wait(double seconds) {

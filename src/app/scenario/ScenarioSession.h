@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/FrontEnd.h"
 #include "app/GameRun.h"
 #include "platform/core/Log.h"
 
@@ -33,6 +34,11 @@ public:
     void mapScene(const std::string& name, const std::string& fileBase);
     void seed(std::uint32_t seed);
     platform::LocalAds::Settings& adsSettings() { return run_->ads().settings(); }
+
+    // The window the frames are shown in (`--script`); none when headless. Frames stop
+    // running once it is closed.
+    void setFrontEnd(FrontEnd* frontEnd) { frontEnd_ = frontEnd; }
+    bool closed() const { return frontEnd_ && frontEnd_->closed(); }
 
     void setFrameTime(double seconds) { frameSeconds_ = seconds; }
     double frameTime() const { return frameSeconds_; }
@@ -65,6 +71,7 @@ private:
     std::vector<FieldOverride> pendingOverrides_;
     std::optional<std::uint32_t> seed_;
     std::unique_ptr<GameRun> run_;
+    FrontEnd* frontEnd_ = nullptr;
 };
 
 }  // namespace app

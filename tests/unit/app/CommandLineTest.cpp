@@ -13,8 +13,22 @@ TEST(CommandLine, ReadsTheCommandsAndTheirOptions) {
         EXPECT_TRUE(std::holds_alternative<CommandLine>(parsed)) << std::get<std::string>(parsed);
         return std::get<CommandLine>(parsed);
     };
-    EXPECT_EQ(parse({}).action, Action::Usage);
     EXPECT_EQ(parse({"--help"}).action, Action::Usage);
+
+    const CommandLine plain = parse({});
+    EXPECT_EQ(plain.action, Action::Window);
+    EXPECT_EQ(std::pair(plain.windowWidth, plain.windowHeight), std::pair(1280, 720));
+    EXPECT_EQ(plain.framesPerSecond, 60);
+    EXPECT_TRUE(plain.shadows);
+    const CommandLine window =
+        parse({"--window", "800x600", "--fullscreen", "--fps=0", "--gles", "--no-shadows",
+               "--script", "a.scenario", "--screenshot", "s.png", "--after", "2.5"});
+    EXPECT_EQ(std::pair(window.windowWidth, window.windowHeight), std::pair(800, 600));
+    EXPECT_TRUE(window.fullscreen && window.gles && !window.shadows);
+    EXPECT_EQ(window.framesPerSecond, 0);
+    EXPECT_EQ(window.scriptFile, "a.scenario");
+    EXPECT_EQ(window.screenshotFile, "s.png");
+    EXPECT_DOUBLE_EQ(window.screenshotAfter, 2.5);
 
     const CommandLine scenario = parse(
         {"scenario", "--store", "s.db", "a.scenario", "--verbose", "--", "--odd-name.scenario"});
@@ -39,7 +53,14 @@ TEST(CommandLine, RejectsWhatItDoesNotKnowWithTheReason) {
         {{"scenario", "--store"}, "--store needs a value"},
         {{"scenario", "--seed", "3", "a"}, "unknown option for scenario: --seed"},
         {{"--demo"}, "the demo runs headless only: add --headless"},
-        {{"--headless"}, "--headless needs --demo (the window comes later)"},
+        {{"--headless"}, "--headless needs --demo"},
+        {{"--window", "800"}, "--window needs WIDTHxHEIGHT, not 800"},
+        {{"--window", "10x600"}, "--window needs a whole number from 64 to 16384, not 10"},
+        {{"--fps", "-1"}, "--fps needs a whole number from 0 to 1000, not -1"},
+        {{"--fps", "6o"}, "--fps needs a whole number from 0 to 1000, not 6o"},
+        {{"--screenshot", "s.png"}, "--screenshot and --after go together"},
+        {{"--after", "nan", "--screenshot", "s.png"}, "--after needs seconds of zero or more, not nan"},
+        {{"--headless", "--demo", "--gles"}, "the window's options do not go with --headless"},
         {{"--headless", "--demo", "--data-dir"}, "--data-dir needs a value"},
     };
     for (const auto& [args, reason] : cases) {

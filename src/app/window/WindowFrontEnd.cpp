@@ -1,0 +1,52 @@
+#include "app/window/WindowFrontEnd.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "app/render/Screenshot.h"
+#include "app/window/InputFeed.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace app {
+
+WindowFrontEnd::WindowFrontEnd(GameWindow& window, const RenderSettings& render,
+                               int framesPerSecond, std::optional<ScreenshotRequest> screenshot)
+    : window_(window),
+      renderer_(std::make_unique<SceneRenderer>(window.dialect(), render)),
+      ui_(std::make_unique<UiPass>(window.dialect())),
+      pacer_(screenshot ? 0 : framesPerSecond),
+      screenshot_(std::move(screenshot)) {}
+
+void WindowFrontEnd::beforeFrame(platform::Engine& engine) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            closed_ = true;
+            continue;
+        }
+        feedInput(event, engine, window_.viewport());
+    }
+}
+
+void WindowFrontEnd::afterFrame(platform::Engine& engine) {
+    const Viewport viewport = window_.viewport();
+    renderer_->draw(engine, viewport);
+    ui_->draw(engine, viewport);
+    ++framesShown_;
+    if (screenshot_ && framesShown_ >= std::llround(screenshot_->afterSeconds * 60.0))
+        takeScreenshot();
+    window_.present();
+    pacer_.waitForNextFrame();
+    if (engine.quitRequested()) closed_ = true;
+}
+
+void WindowFrontEnd::takeScreenshot() {
+    screenshotWritten_ = writePng(readFrame(window_.viewport()), screenshot_->file);
+    if (!screenshotWritten_)
+        platform::logLine("the screenshot " + screenshot_->file.string() + " was not written");
+    closed_ = true;
+}
+
+}  // namespace app

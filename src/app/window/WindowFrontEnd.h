@@ -1,0 +1,51 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/FrontEnd.h"
+#include "app/render/SceneRenderer.h"
+#include "app/render/UiPass.h"
+#include "app/window/FramePacer.h"
+#include "app/window/GameWindow.h"
+
+namespace app {
+
+// `--screenshot FILE --after SECONDS`: the picture of the frame at that time; the run ends.
+struct ScreenshotRequest {
+    std::filesystem::path file;
+    double afterSeconds = 0.0;
+};
+
+// The window as the frame sees it: events in before the frame, the 3D pass and the UI pass
+// after it, then the picture shown at the frame cap.
+class WindowFrontEnd : public FrontEnd {
+public:
+    WindowFrontEnd(GameWindow& window, const RenderSettings& render, int framesPerSecond,
+                   std::optional<ScreenshotRequest> screenshot);
+
+    void beforeFrame(platform::Engine& engine) override;
+    void afterFrame(platform::Engine& engine) override;
+    bool closed() const override { return closed_; }
+
+    // Real seconds since the previous frame, clamped after a stall.
+    double nextFrameSeconds() { return pacer_.nextFrameSeconds(); }
+    // Screenshot runs step fixed frames so their pictures reproduce.
+    bool fixedFrames() const { return screenshot_.has_value(); }
+    // False when a requested screenshot could not be written.
+    bool screenshotWritten() const { return screenshotWritten_; }
+    const SceneRenderer& renderer() const { return *renderer_; }
+
+private:
+    void takeScreenshot();
+    GameWindow& window_;
+    std::unique_ptr<SceneRenderer> renderer_;
+    std::unique_ptr<UiPass> ui_;
+    FramePacer pacer_;
+    std::optional<ScreenshotRequest> screenshot_;
+    std::int64_t framesShown_ = 0;
+    bool closed_ = false;
+    bool screenshotWritten_ = false;
+};
+
+}  // namespace app

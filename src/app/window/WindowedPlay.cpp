@@ -1,0 +1,93 @@
+#include "app/window/WindowedPlay.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/scenario/CommandRunner.h"
+#include "app/scenario/ScenarioSession.h"
+#include "app/scenario/ScriptError.h"
+#include "platform/core/LoadError.h"
+
+namespace app {
+
+namespace {
+
+// Until the window closes: real time, or fixed 1/60 s frames for a screenshot.
+void playOn(platform::Engine& engine, WindowFrontEnd& frontEnd) {
+    while (!frontEnd.closed()) {
+        const double seconds = frontEnd.fixedFrames() ? 1.0 / 60.0 : frontEnd.nextFrameSeconds();
+        playFrame(engine, &frontEnd, seconds);
+    }
+}
+
+std::vector<ScriptLine> readScript(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw ScriptError("cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseScript(text.str());
+}
+
+int playScript(const WindowedOptions& options, WindowFrontEnd& frontEnd, std::ostream& out) {
+    const std::filesystem::path& file = *options.script;
+    int line = 0;
+    try {
+        const std::vector<ScriptLine> script = readScript(file);
+        auto store = platform::PreferenceStore::inMemory();
+        ScenarioSession session(options.assetsDir, *store, false);
+        session.setFrontEnd(&frontEnd);
+        for (const ScriptLine& step : script) {
+            if (session.closed()) break;
+            line = step.line;
+            const std::string where = file.string() + ":" + std::to_string(line);
+            if (auto failure = runCommand(session, step.command, out, where)) {
+                out << where << ": " << *failure << '\n';
+                return 1;
+            }
+        }
+        playOn(session.engine(), frontEnd);
+        return 0;
+    } catch (const std::exception& error) {
+        out << file.string() << (line ? ":" + std::to_string(line) : "") << ": " << error.what()
+            << '\n';
+    }
+    return 1;
+}
+
+int playGame(const WindowedOptions& options, WindowFrontEnd& frontEnd, std::ostream& out) {
+    auto store = platform::PreferenceStore::openFile(options.dataDir / "preferences.sqlite");
+    GameRun run(options.assetsDir, *store, platform::LocalAds::Mode::Interactive);
+    try {
+        run.engine().loadSceneNow("MainMenu");
+    } catch (const platform::LoadError& error) {
+        out << "robocar: the main menu does not load: " << error.what() << '\n';
+        return 1;
+    }
+    playOn(run.engine(), frontEnd);
+    store->commit();
+    return 0;
+}
+
+}  // namespace
+
+int runWindowed(const WindowedOptions& options, std::ostream& out, std::ostream& err) {
+    auto opened = GameWindow::open(options.window);
+    if (auto* problem = std::get_if<std::string>(&opened)) {
+        err << "robocar: cannot open the game window (" << *problem
+            << "); play without one with: robocar --headless --demo\n";
+        return 2;
+    }
+    auto& window = *std::get<std::unique_ptr<GameWindow>>(opened);
+    registerAllClasses();
+    WindowFrontEnd frontEnd(window, options.render, options.framesPerSecond, options.screenshot);
+    const int result =
+        options.script ? playScript(options, frontEnd, out) : playGame(options, frontEnd, out);
+    if (options.screenshot && !frontEnd.screenshotWritten()) {
+        err << "robocar: the screenshot " << options.screenshot->file.string()
+            << " was not written\n";
+        return 1;
+    }
+    return result;
+}
+
+}  // namespace app
