@@ -106,7 +106,11 @@ void CompleteFailScript::VideoButtonClicked() {
 }
 
 void CompleteFailScript::CompleteMethod(bool completed) {
-    if (completed) reSpawnPosition();
+    if (!completed) return;
+    // After a loss the car would be moved back wrecked, behind the fail dialog: the level
+    // and the player's body come back first.
+    if (auto* gameplay = handler.get()) gameplay->ReviveLevel();
+    reSpawnPosition();
 }
 
 void CompleteFailScript::setCarFrozen(bool frozen) {

@@ -33,6 +33,7 @@ void GameplayScript::describe(platform::ClassBuilder<GameplayScript>& c) {
         .field("GameCompleteDialog", &GameplayScript::GameCompleteDialog)
         .field("GameFailDialog", &GameplayScript::GameFailDialog)
         .field("pauseDia", &GameplayScript::pauseDia)
+        .field("onRevived", &GameplayScript::onRevived)
         .op("EnemyCount", &GameplayScript::EnemyCount)
         .op("countchkpoint", &GameplayScript::countchkpoint)
         .op("AiLevels", &GameplayScript::AiLevels)

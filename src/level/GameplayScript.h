@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Binding.h"
 #include "platform/ui/UIText.h"
 
 namespace game {
@@ -47,6 +48,8 @@ public:
     platform::ObjectRef GameCompleteDialog;
     platform::ObjectRef GameFailDialog;
     platform::ObjectRef pauseDia;
+    // What a watched revive video brings back after a loss (the player's bodies).
+    std::vector<platform::Binding> onRevived;
 
     void start() override;
 
@@ -59,6 +62,8 @@ public:
     void ShowGameButtons();
 
     void GameFailforAdsCalling();
+    // A watched revive video after a loss: the level goes on; false when it was not lost.
+    bool ReviveLevel();
     void GameCompleteforAdsCalling();
     void PleaseWaitImage();
     void ShowGameOver();
@@ -83,6 +88,7 @@ private:
 
     bool winScheduled = false;
     bool outcomeClaimed = false;
+    bool lost = false;
 };
 
 }  // namespace game

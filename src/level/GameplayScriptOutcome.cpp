@@ -5,6 +5,7 @@
 #include "game/PreferenceKeys.h"
 #include "game/Progress.h"
 #include "level/GameplayScript.h"
+#include "level/SceneManagerG.h"
 #include "platform/ads/AdsFacade.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/store/PreferenceStore.h"
@@ -48,7 +49,29 @@ void GameplayScript::startEndSequence(const char* bannerName, const char* dialog
 }
 
 void GameplayScript::GameFailforAdsCalling() {
-    if (claimOutcome()) startEndSequence("failImg", "ShowGameOver");
+    if (!claimOutcome()) return;
+    lost = true;
+    startEndSequence("failImg", "ShowGameOver");
+}
+
+bool GameplayScript::ReviveLevel() {
+    if (!lost) return false;
+    lost = false;
+    outcomeClaimed = false;
+    isGameComplete = false;
+    for (const char* step : {"PleaseWaitImage", "ShowGameOver", "AdsCalling"})
+        engine().cancelInvoke(*this, step);
+    setImageEnabled(engine(), "failImg", false);
+    platform::setActive(plzwait, false);
+    platform::setActive(GameFailDialog, false);
+    if (auto* music = namedComponent<platform::AudioSource>(engine(), "GPSound")) music->Play();
+    const auto* manager = SceneManagerG::MyManager.get();
+    const auto* body = manager ? manager->activeCar.get() : nullptr;
+    platform::setActive(body && body->name() == "Robo" ? RoboControl : CarControl, true);
+    ShowGameButtons();
+    const std::vector<platform::Binding> calls = onRevived;
+    for (const auto& call : calls) call.invoke(engine());
+    return true;
 }
 
 void GameplayScript::GameCompleteforAdsCalling() {

@@ -22,12 +22,14 @@ void TargetScriptPlayer::describe(platform::ClassBuilder<TargetScriptPlayer>& c)
         .field("pieces", &TargetScriptPlayer::pieces)
         .field("MyGameplay", &TargetScriptPlayer::MyGameplay)
         .op("Damage", &TargetScriptPlayer::Damage)
-        .op("Blast", &TargetScriptPlayer::Blast);
+        .op("Blast", &TargetScriptPlayer::Blast)
+        .op("Revive", &TargetScriptPlayer::Revive);
 }
 
 void TargetScriptPlayer::start() {
     MyGameplay = findComponent<GameplayScript>();
     MyManager = findComponent<SceneManagerG>();
+    startHealth = health;
 }
 
 void TargetScriptPlayer::Damage() {
@@ -39,7 +41,7 @@ void TargetScriptPlayer::Damage() {
     if (health > 0.0f) return;
     GameplayScript::isGameComplete = true;
     wreckVehicle();
-    stopFollowCamera();
+    setFollowCamera(false);
     die();
 }
 
@@ -66,8 +68,8 @@ void TargetScriptPlayer::wreckVehicle() {
     if (auto* body = vehicle->rigidBody()) body->isKinematic = true;
 }
 
-// The view stays where it is: the camera of the current form stops following.
-void TargetScriptPlayer::stopFollowCamera() {
+// At death the view stays where it is: the camera of the current form stops following.
+void TargetScriptPlayer::setFollowCamera(bool following) {
     auto* manager = MyManager.get();
     auto* camera = platform::Camera::main(engine());
     const platform::SceneObject* active = manager ? manager->activeCar.get() : nullptr;
@@ -75,11 +77,26 @@ void TargetScriptPlayer::stopFollowCamera() {
     platform::SceneObject& rig = camera->object();
     if (active->name() == "Robo") {
         if (auto* follow = rig.getComponent<platform::ThirdPersonCamera>())
-            follow->setEnabled(false);
+            follow->setEnabled(following);
     } else if (active->name() == "Car") {
         if (auto* follow = rig.getComponentInParent<platform::VehicleCameraController>())
-            follow->setEnabled(false);
+            follow->setEnabled(following);
     }
+}
+
+void TargetScriptPlayer::Revive() {
+    if (!dead) return;
+    dead = false;
+    health = startHealth;
+    showHealth();
+    if (gameObject().getComponent<platform::VehicleBody>()) {
+        platform::setActive(gameObject().child(intactLook), true);
+        platform::setActive(gameObject().child(wreckedLook), false);
+    }
+    if (auto* animator = gameObject().getComponent<platform::Animator>())
+        animator->SetBool("isDeath", false);
+    gameObject().setActive(true);
+    setFollowCamera(true);
 }
 
 void TargetScriptPlayer::die() {

@@ -25,15 +25,19 @@ public:
 
     void Damage();
     void Blast();
+    // A watched revive video: a dead body comes back whole, with the health it began with.
+    void Revive();
+    bool isDead() const { return dead; }
 
 private:
     void showHealth();
     void wreckVehicle();
-    void stopFollowCamera();
+    void setFollowCamera(bool following);
     void die();
 
     platform::Ref<SceneManagerG> MyManager;
     bool dead = false;
+    float startHealth = 1.0f;
 };
 
 }  // namespace game

@@ -75,6 +75,8 @@ def build():
         palette.root,
         manager,
         shifting,
+        # Before the levels' own course triggers: giving up the revive finds it first.
+        screen.revive,
         player.root,
         panel(ids, "World", *worlds),
         panel(ids, "Enemies", *enemy_groups),

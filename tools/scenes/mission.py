@@ -5,14 +5,14 @@ them."""
 from collections import namedtuple
 
 from . import values
-from .builder import call, component_ref, ref
+from .builder import SceneObject, call, component_ref, ref
 from .widgets import button, dialog, hold_button, label, overlay, panel, picture, sound
 
 GAMEPLAY = "GameplayScript"
 MANAGER = "SceneManagerG"
 LAUNCHER = "ProjectileLauncher"
 Mission = namedtuple("Mission", "ui sounds level_text minimap car_health robo_health "
-                                "rocket_button car_controls robo_controls")
+                                "rocket_button car_controls robo_controls revive")
 
 
 def _fire_button(ids, name, manager, launcher, relay):
@@ -32,6 +32,18 @@ def _rocket_button(ids, manager, rocket_launcher):
     button["onPress"].append(call(rocket, "RoboEventScript", "FireDownRocket"))
     button["onRelease"].append(call(rocket, "RoboEventScript", "FireupRocket"))
     return rocket
+
+
+def _revive(ids):
+    """The revive offer of the fail dialog: a watched video puts the car back at the last
+    checkpoint and the level goes on; left untouched, the offer lapses and the loss stands."""
+    holder = SceneObject(ids, "Revive")
+    offer = button(ids, "ReviveButton", "Revive: watch a video",
+                   call(holder, "CompleteFailScript", "VideoButtonClicked"))
+    offer.add("SceneEvent", when="enable", delay=values.REVIVE_OFFER_SECONDS,
+              bindings=[call(holder, "GameOverScript", "EventCall")])
+    holder.add("CompleteFailScript", reviveButton=offer.id).add("GameOverScript")
+    return holder, offer
 
 
 def build(ids, gameplay, manager, player, objective_dialog, robocar_controls):
@@ -67,7 +79,8 @@ def build(ids, gameplay, manager, player, objective_dialog, robocar_controls):
     complete = dialog(ids, "GameCompleteDialog", "Level complete!", reward_text, double_up,
                       gameplay_button("NextButton", "Next", "NextBtnClicked"), *leave_buttons(),
                       gameplay_button("VideoButton", "Watch a video", "VideoButtonClicked"))
-    fail = dialog(ids, "GameFailDialog", "Level failed!", *leave_buttons())
+    revive, revive_offer = _revive(ids)
+    fail = dialog(ids, "GameFailDialog", "Level failed!", revive_offer, *leave_buttons())
     pause_dialog = dialog(ids, "PauseDialog", "Paused",
                           gameplay_button("ResumeButton", "Resume", "resumeBtnClicked"),
                           *leave_buttons())
@@ -90,6 +103,7 @@ def build(ids, gameplay, manager, player, objective_dialog, robocar_controls):
         GameCompleteDialog=complete.id,
         GameFailDialog=fail.id,
         pauseDia=pause_dialog.id,
+        onRevived=[call(body, "TargetScriptPlayer", "Revive") for body in (player.car, player.robo)],
     )
     ui = [level_text, kill_text, time_text, minimap, pause, car_controls, robo_controls,
           fail_banner, complete_banner, please_wait, complete, fail, pause_dialog]
@@ -97,4 +111,4 @@ def build(ids, gameplay, manager, player, objective_dialog, robocar_controls):
               sound(ids, "LevelFailSound", "level_failed"),
               sound(ids, "buttonclick", "button_click")]
     return Mission(ui, sounds, level_text, minimap, car_health, robo_health, rocket,
-                   car_controls, robo_controls)
+                   car_controls, robo_controls, revive)

@@ -73,6 +73,8 @@ SOLDIER_FIRST_DISTANCE = 8
 SOLDIER_SPACING = 4
 SOLDIER_SIDE_OFFSET = 5
 
+# The fail dialog's revive offer lapses after this long.
+REVIVE_OFFER_SECONDS = 10.0
 # The intro fly-over ends in the objective dialog.
 INTRO_SECONDS = 6.0
 # The countdown takes three one-second steps; the level turns on as it ends.

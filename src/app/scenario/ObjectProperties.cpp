@@ -86,6 +86,19 @@ const std::map<std::string, Read>& properties() {
                  Value(o.position()),
                  setter<platform::Vec3>([&o](const platform::Vec3& p) { o.setPosition(p); })};
          }},
+        // One coordinate of the world position, for comparing against a bound.
+        {"x",
+         [](SceneObject& o, Component*, std::size_t) {
+             return Resolved{Value(o.position().x), {}};
+         }},
+        {"y",
+         [](SceneObject& o, Component*, std::size_t) {
+             return Resolved{Value(o.position().y), {}};
+         }},
+        {"z",
+         [](SceneObject& o, Component*, std::size_t) {
+             return Resolved{Value(o.position().z), {}};
+         }},
         {"localPosition",
          [](SceneObject& o, Component*, std::size_t) {
              return Resolved{Value(o.localPosition()), {}};
