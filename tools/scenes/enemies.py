@@ -152,8 +152,24 @@ def _soldier(ids, palette, name, position):
     return standing_box(soldier, size)
 
 
-def soldier_group(ids, palette, level):
-    """Soldiers beside the spawn, a little ahead, alternating left and right."""
+def _finish_distance(ids, level, car):
+    """The bar of the distance left to the level's finish: it stands at the finish and
+    measures the car against the spawn point, so it is full at the start."""
+    plan = plan_of(level)
+    ox, _, oz = level_origin(level)
+    x, z, _ = values.SPAWN_POINTS[level - 1]
+    start = SceneObject(ids, "Start", position=(ox + x, 0, oz + z))
+    gauge = SceneObject(ids, "FinishDistance",
+                        position=(ox + plan.finish.x, plan.finish.base, oz + plan.finish.z))
+    gauge.add("UIImage", sprite=values.DISTANCE_BAR_SPRITE)
+    gauge.add("DistanceScriptTest", cube=car.id, cube1=start.id, fillbar=ref(gauge))
+    return [start, gauge]
+
+
+def soldier_group(ids, palette, level, car):
+    """Soldiers beside the spawn, a little ahead, alternating left and right; with them, on
+    a level with a finish, the bar of the distance left to it (the group is the played
+    level's only)."""
     x, z, _ = values.SPAWN_POINTS[level - 1]
     ox, _, oz = level_origin(level)
     group = SceneObject(ids, f"Level{level}Soldiers")
@@ -162,4 +178,6 @@ def soldier_group(ids, palette, level):
         position = (ox + x + side * values.SOLDIER_SIDE_OFFSET, 0,
                     oz + z + values.SOLDIER_FIRST_DISTANCE + k * values.SOLDIER_SPACING)
         group.adopt(_soldier(ids, palette, f"Soldier{k + 1}", position))
+    if plan_of(level).finish:
+        group.adopt(*_finish_distance(ids, level, car))
     return group

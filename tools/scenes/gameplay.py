@@ -38,7 +38,8 @@ def build():
     worlds = [_level(level, palette) for level in LEVELS]
     enemy_ids = IdBlock(2000, 2000)
     enemy_groups = [enemies.placed_group(enemy_ids, palette, level) for level in LEVELS]
-    soldier_groups = [enemies.soldier_group(enemy_ids, palette, level) for level in LEVELS]
+    soldier_groups = [enemies.soldier_group(enemy_ids, palette, level, player.car)
+                      for level in LEVELS]
 
     ids = IdBlock(4000)
     manager = SceneObject(ids, "SceneManager")

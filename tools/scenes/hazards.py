@@ -98,25 +98,29 @@ def _truck_spawner(ids, name, spawner):
 
 
 def _ball_launcher(ids, palette, name, launcher):
-    """A cannon in the canyon wall; each ball goes when the next is thrown."""
+    """A cannon in the canyon wall; each ball goes when the next is thrown, unless the
+    launcher keeps its balls."""
     obj = SceneObject(ids, name, position=(launcher.x, launcher.height, launcher.z),
                       euler=(0, launcher.yaw, 0))
     force = values.BALL_SPEED * values.BALL_MASS / values.PHYSICS_STEP
-    obj.add("insataniateBallScript", Force=round(force), WaitTime=launcher.wait, BALL=BALL)
+    kind = "insataniateBallScript1" if launcher.keeps else "insataniateBallScript"
+    obj.add(kind, Force=round(force), WaitTime=launcher.wait, BALL=BALL)
     return obj.adopt(solid(ids, "Barrel", "cylinder", palette["iron"], euler=(90, 0, 0),
                            size=values.BALL_LAUNCHER_BARREL_SIZE))
 
 
-def _mine(ids, palette, name, spot):
-    """Goes off once, the first time a player's body drives over it."""
+def _mine(ids, palette, name, spot, *, blasts):
+    """Goes off once, the first time a player's body drives over it; a blasting mine is a full
+    explosion, which kills the player's body it catches."""
     volume = values.MINE_VOLUME_SIZE
     mine = trigger_volume(ids, name, (spot.x, spot.base + volume[1] / 2, spot.z), volume)
     marker = solid(ids, "Marker", "cylinder", palette["hazard"], position=(0, -volume[1] / 2, 0),
                    size=values.MINE_SIZE)
     charge = SceneObject(ids, "Charge", tag=values.TAG_EFFECT, layer=values.LAYER_EFFECTS, active=False,
                          position=(0, -volume[1] / 2, 0))
-    charge.add("ExplosionEffect", multiplier=values.MINE_MULTIPLIER)
-    charge.add("ExplosionPhysicsForce", explosionForce=values.MINE_FORCE, Missile=True)
+    multiplier = values.BLASTING_MINE_MULTIPLIER if blasts else values.MINE_MULTIPLIER
+    charge.add("ExplosionEffect", multiplier=multiplier)
+    charge.add("ExplosionPhysicsForce", explosionForce=values.MINE_FORCE, Missile=not blasts)
     charge.add("ParticleEffect", duration=values.EXPLOSION_SECONDS,
                color=list(values.COLOURS["fire"]))
     sound_at(charge, "explosion", play_on_enable=True)
@@ -132,7 +136,8 @@ def live_hazards(ids, palette, level, origin):
         *[_truck_spawner(ids, f"TruckSpawner{k}", s) for k, s in enumerate(plan.trucks, 1)],
         *[_ball_launcher(ids, palette, f"BallLauncher{k}", launcher)
           for k, launcher in enumerate(plan.ball_launchers, 1)],
-        *[_mine(ids, palette, f"Mine{k}", spot) for k, spot in enumerate(plan.mines, 1)],
+        *[_mine(ids, palette, f"Mine{k}", spot, blasts=level in values.BLASTING_MINE_LEVELS)
+          for k, spot in enumerate(plan.mines, 1)],
     ]
 
 

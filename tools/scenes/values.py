@@ -200,7 +200,7 @@ COLOURS = {
 EnemyKind = namedtuple("EnemyKind", "mesh paint size mass weapon walking")
 ENEMY_KINDS = {
     "gunner": EnemyKind("cylinder", "enemy_orange", (1.6, 2.4, 1.6), 800, "turret", None),
-    "chaser": EnemyKind("cube", "enemy_red", (1.4, 2.6, 1.4), 300, "turret", "Robo"),
+    "chaser": EnemyKind("cube", "enemy_red", (1.4, 2.6, 1.4), 300, "shooter", "Robo"),
     "camel": EnemyKind("cube", "enemy_amber", (1.2, 2.0, 2.6), 400, None, "Camel"),
     "tank": EnemyKind("cube", "enemy_crimson", (3.0, 1.6, 4.0), 6000, "bazooka", None),
 }
@@ -226,11 +226,18 @@ SOLDIER_GUN = "PlayerBullet"
 EnemyGun = namedtuple("EnemyGun", "projectile")
 ENEMY_GUNS = {
     "turret": EnemyGun("EnemyShell"),
+    # The robots' rounds fly on their own at their own speed, and hurt what they strike on the
+    # player's layer.
+    "shooter": EnemyGun("RoboRound"),
     "bazooka": EnemyGun("BazookaShell"),
 }
 # Gunners aim within this radius; their ray reaches 20.
 GUNNER_RADIUS = 50
 MUZZLE_FLASH_SECONDS = 0.1
+ROBO_ROUND_SPEED = 40.0
+ROBO_ROUND_LIFETIME = 2.0
+# The bar of the distance left to a level's finish, full at the start.
+DISTANCE_BAR_SPRITE = "health_bar"
 # A swivelling gun sits at the height where a level ray meets a car's body (0 to 1.45) and the
 # robot's; a gun on a roof sits on top and tilts.
 ENEMY_GUN_HEIGHT = 1.0
@@ -401,6 +408,10 @@ MINE_VOLUME_SIZE = (4, 2, 4)
 MINE_SIZE = (1.6, 0.2, 1.6)
 MINE_FORCE = 6000.0
 MINE_MULTIPLIER = 1.0
+# The military base's ranges are live: its mines go off as full explosions, which blast the
+# player's body within 10 × multiplier.
+BLASTING_MINE_LEVELS = [8]
+BLASTING_MINE_MULTIPLIER = 0.5
 RAMP_THICKNESS = 0.5
 HURDLE_SIZE = (3, 1.2, 1)
 # Course gates: a trigger across the road between two posts, a banner on top.
@@ -422,7 +433,9 @@ Road = namedtuple("Road", "x z width length yaw", defaults=[0])
 # Path traffic on the road centred at x, turning at z_from and z_to, with VEHICLES spread out.
 TrafficLoop = namedtuple("TrafficLoop", "x z_from z_to vehicles")
 Spawner = namedtuple("Spawner", "x z yaw")
-Launcher = namedtuple("Launcher", "x z height yaw wait")
+# KEEPS: its balls stay in the world (the launcher of the second kind), else each goes when
+# the next is thrown.
+Launcher = namedtuple("Launcher", "x z height yaw wait keeps", defaults=[False])
 Fan = namedtuple("Fan", "x y z yaw")
 Belt = namedtuple("Belt", "x z width length")
 # Land: bands of z (from, to) across the whole width; what lies between them is a gap with a
@@ -474,7 +487,7 @@ LEVEL_PLANS = [
         drive_end=Spot(0, 90),
         checkpoints=[Spot(0, -35), Spot(0, 45)],
         ball_launchers=[Launcher(-18.5, -10, 4, 90, 2.6), Launcher(18.5, 8, 4, -90, 3.1),
-                        Launcher(-18.5, 22, 4, 90, 2.2)]),
+                        Launcher(-18.5, 22, 4, 90, 6.0, True)]),
     LevelPlan(
         "Factory", "concrete", "asphalt",
         blocks=[Block(-30, -10, 24, 14, 40, "steel"), Block(30, 20, 24, 18, 40, "brick"),

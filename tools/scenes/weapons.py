@@ -85,4 +85,12 @@ def bazooka_shell(ids, palette):
     return shell.add("bazokaHitScript", blast=effects.BLAST)
 
 
-TEMPLATES = (player_bullet, robo_bullet, player_rocket, enemy_shell, bazooka_shell)
+def robo_round(ids, palette):
+    """A robot chaser's round: a shooter bullet, which flies by itself."""
+    obj = SceneObject(ids, values.ENEMY_GUNS["shooter"].projectile, layer=values.LAYER_ENEMY_SHOTS)
+    obj.add("ShooterBullet", speed=values.ROBO_ROUND_SPEED, lifetime=values.ROBO_ROUND_LIFETIME)
+    diameter = 2 * values.BULLET_RADIUS
+    return obj.adopt(solid(ids, "Look", "sphere", palette["shot_enemy"], size=(diameter,) * 3))
+
+
+TEMPLATES = (player_bullet, robo_bullet, player_rocket, enemy_shell, bazooka_shell, robo_round)

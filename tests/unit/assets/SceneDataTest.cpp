@@ -22,6 +22,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/nav/Navigation.h"
 #include "platform/packages/CarController.h"
 #include "platform/packages/Minimap.h"
 #include "platform/packages/SplinePathFollower.h"
@@ -33,6 +35,7 @@
 #include "platform/ui/UIText.h"
 #include "world/TargetScript.h"
 #include "world/TrafficHandlerScript.h"
+#include "world/policeChaseTargetScript.h"
 
 namespace {
 
@@ -370,6 +373,35 @@ TEST_F(SceneDataTest, EveryLevelNeedsNoFewerKillsThanItPlacesAndReleasesItsEnemy
     EXPECT_EQ(wiringFaults(), std::vector<std::string>());
 }
 
+// Only the played level carves its walkers' ground; every walker of the level, placed or
+// allied, stands on it, and a level with a finish shows a full distance bar at its start.
+TEST_F(SceneDataTest, EveryLevelBuildsItsOwnNavigationMeshUnderItsWalkers) {
+    auto& navigator = engine().service<platform::Navigation>()->navigator();
+    for (int level = 1; level <= 10; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        store().setInt("CurrentLevel", level);
+        engine().loadSceneNow("Gameplay");
+        frames(1);
+        int built = 0;
+        for (auto* surface : engine().findComponents<platform::NavMeshSurface>())
+            built += surface->built() ? 1 : 0;
+        EXPECT_EQ(built, 1);
+        auto& manager = *game::SceneManagerG::MyManager.get();
+        for (auto* group : {manager.levels[level - 1].get(), manager.levelsSoldier[level - 1].get()})
+            for (auto* walker : group->children()) {
+                if (!walker->getComponent<game::policeChaseTargetScript>()) continue;
+                EXPECT_TRUE(navigator.nearestPoint(walker->position(), 1.0f, 1.5f)) << walker->name();
+            }
+        manager.LevelOn();
+        frames(2);
+        if (auto* bar = engine().findByName("FinishDistance"))
+            EXPECT_NEAR(bar->getComponent<platform::UIImage>()->fill(), 1.0f, 0.02f);
+        else
+            EXPECT_TRUE(level != 3 && level != 7 && level != 10);
+    }
+    EXPECT_EQ(wiringFaults(), std::vector<std::string>());
+}
+
 TEST_F(SceneDataTest, FreeDriveFollowsTheChosenVehicleInTheChosenLevelAndPauses) {
     store().setInt("SelectedBus", 4);
     store().setInt("CurrentLevel", 2);
@@ -480,7 +512,7 @@ TEST_F(SceneDataTest, EveryTrafficVehicleTurnsFourWheelsAndStopsForThePlayersCar
 }
 
 // Every level's world runs in every load, so one load sees all trucks and ball launchers.
-TEST_F(SceneDataTest, TrucksDriveOffBallsFlyAcrossAndAMineShovesTheCar) {
+TEST_F(SceneDataTest, TrucksDriveOffBallsFlyAcrossAndMinesShoveOrBlastTheCar) {
     open("Gameplay", 8);
     seconds(1.0);
     int thrown = 0;
@@ -501,12 +533,18 @@ TEST_F(SceneDataTest, TrucksDriveOffBallsFlyAcrossAndAMineShovesTheCar) {
     }
     EXPECT_GE(trucks, 1);
 
+    // The robot yard's mine shoves the car; the military base's live range blasts it.
     SceneObject& car = *game::SceneManagerG::MyManager->activeCar.get();
-    SceneObject& mine = object("Level8World/Mine1");
+    SceneObject& mine = object("Level10World/Mine1");
     place(car, baseOf(mine));
     seconds(0.15);
     EXPECT_FALSE(mine.findChild("Marker")->activeSelf());
     EXPECT_GT(car.getComponent<platform::RigidBody>()->velocity().y, 1.0f);
+    EXPECT_TRUE(car.activeSelf());
+    place(car, baseOf(object("Level8World/Mine1")));
+    seconds(0.15);
+    EXPECT_FALSE(car.activeSelf());
+    EXPECT_TRUE(game::GameplayScript::isGameComplete);
     EXPECT_EQ(wiringFaults(), std::vector<std::string>());
 }
 
