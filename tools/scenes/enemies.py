@@ -61,13 +61,35 @@ def _head(ids, palette, kind):
                  size=values.ENEMY_HEAD_SIZE, layer=ENEMY_LAYER)
 
 
+def _walk_cycle(obj, height):
+    """Idle and walk clips on the "Walk" bool: walking, the body bobs and rocks in step."""
+    rest = [0, height / 2, 0]
+    bob = values.WALK_BOB * height
+    rock = values.WALK_ROCK_DEGREES
+
+    def key(time, lift, roll):
+        return {"time": time, "position": [0, round(height / 2 + lift, 4), 0],
+                "euler": [0, 0, roll]}
+
+    walk = [key(0, 0, 0), key(0.25, bob, rock), key(0.5, 0, 0), key(0.75, bob, -rock),
+            key(1, 0, 0)]
+    return obj.add(
+        "Animator",
+        clips=[{"name": "Idle", "length": 1, "loop": True,
+                "children": [{"path": "Body", "keys": [{"time": 0, "position": rest,
+                                                        "euler": [0, 0, 0]}]}]},
+               {"name": "Walk", "length": 1, "loop": True,
+                "children": [{"path": "Body", "keys": walk}]}],
+        transitions=[{"from": "Idle", "to": "Walk", "bool": "Walk", "value": True},
+                     {"from": "Walk", "to": "Idle", "bool": "Walk", "value": False}],
+        defaultClip="Idle")
+
+
 def _walker(obj, kind, walking, head):
     """Walks on the mesh: its agent, the chase and the walk and idle clips."""
     obj.add("NavAgent", radius=max(kind.size[0], kind.size[2]) / 2, height=kind.size[1],
             acceleration=values.WALKER_ACCELERATION, speed=0)
-    obj.add("Animator", clips=[{"name": "Idle", "length": 1, "loop": True},
-                               {"name": "Walk", "length": 1, "loop": True}],
-            defaultClip="Idle")
+    _walk_cycle(obj, kind.size[1])
     return obj.add("policeChaseTargetScript", ObjectOfRotation=head.id, **{walking: True})
 
 
@@ -140,9 +162,7 @@ def _soldier(ids, palette, name, position):
                         size=size), muzzle)
     soldier.add("NavAgent", radius=size[0] / 2, height=size[1],
                 acceleration=values.WALKER_ACCELERATION, speed=0)
-    soldier.add("Animator", clips=[{"name": "Idle", "length": 1, "loop": True},
-                                   {"name": "Walk", "length": 1, "loop": True}],
-                defaultClip="Idle")
+    _walk_cycle(soldier, size[1])
     soldier.add("policeChaseTargetScript", Soldier=True)
     sound_at(soldier, "enemy_gun")
     soldier.add("gunHandlerScriptEnemys", Soldier=True, fire="enemy_gun",

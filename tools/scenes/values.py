@@ -205,8 +205,11 @@ ENEMY_KINDS = {
     "tank": EnemyKind("cube", "enemy_crimson", (3.0, 1.6, 4.0), 6000, "bazooka", None),
 }
 ENEMY_HEAD_SIZE = (0.7, 0.6, 0.9)
-# Walkers speed up and slow down this fast (units per second squared).
+# Walkers speed up and slow down this fast (units per second squared); in step, their bodies
+# bob by a share of their height and rock from side to side.
 WALKER_ACCELERATION = 6.0
+WALK_BOB = 0.04
+WALK_ROCK_DEGREES = 4
 # Points on an enemy, as shares of its height: what missiles home on, what soldiers look at.
 ENEMY_TARGET_HEIGHT = 0.5
 ENEMY_LOOK_HEIGHT = 0.8

@@ -67,6 +67,7 @@ void NavAgent::beforeStep(Navigator& navigator) {
         sent_ = wanted;
         navigator.setSettings(id_, sent_);
     }
+    if (auto* body = drivenBody(object()); body && knockedAbout(*body)) return;
     // Something else moved the object (a push, a fall, a script): the agent starts there.
     const Vec3 at = object().position();
     if (!written_ || glm::distance(at, *written_) > 1e-3f) navigator.place(id_, at);
@@ -74,10 +75,27 @@ void NavAgent::beforeStep(Navigator& navigator) {
     destinationChanged_ = false;
 }
 
+bool NavAgent::knockedAbout(const RigidBody& body) {
+    constexpr float knockSpeed = 1.5f;  // beyond what its own walking changes in a step
+    constexpr float restSpeed = 0.3f;
+    const Vec3 v = body.velocity();
+    const float moving = std::hypot(v.x, v.z);
+    if (!knocked_ && driven_)
+        knocked_ = std::hypot(v.x - driven_->x, v.z - driven_->z) > knockSpeed;
+    else if (knocked_ && moving < restSpeed)
+        knocked_ = false;
+    if (knocked_) {
+        written_.reset();
+        driven_.reset();
+    }
+    return knocked_;
+}
+
 void NavAgent::afterStep(Navigator& navigator, float seconds) {
     state_ = navigator.state(id_);
-    if (!state_.onMesh || !isFinite(state_.position) || !isFinite(state_.velocity)) {
+    if (knocked_ || !state_.onMesh || !isFinite(state_.position) || !isFinite(state_.velocity)) {
         written_.reset();
+        driven_.reset();
         return;
     }
     SceneObject& self = object();
@@ -85,7 +103,8 @@ void NavAgent::afterStep(Navigator& navigator, float seconds) {
     if (auto* body = drivenBody(self)) {
         // Height is the body's: it rests on the ground the physics world sees.
         next.y = self.position().y;
-        body->setVelocity(Vec3(state_.velocity.x, body->velocity().y, state_.velocity.z));
+        driven_ = Vec3(state_.velocity.x, body->velocity().y, state_.velocity.z);
+        body->setVelocity(*driven_);
         body->setAngularVelocity(Vec3(0.0f));
     }
     self.setPosition(next);

@@ -8,6 +8,7 @@
 namespace platform {
 
 class Navigation;
+class RigidBody;
 
 // A walker of its object over the level's navigation mesh: set a destination and a speed,
 // and it finds the path, steers round other walkers, turns its object along the way and
@@ -41,6 +42,9 @@ public:
 private:
     AgentSettings settings() const;
     void turnAlong(const Vec3& velocity, float seconds);
+    // A knock (a blast, the car) gives the body a speed the agent did not: the body is left
+    // to physics until it has come to rest.
+    bool knockedAbout(const RigidBody& body);
 
     Navigation* navigation_ = nullptr;
     AgentId id_ = 0;
@@ -48,6 +52,8 @@ private:
     bool destinationChanged_ = false;
     AgentSettings sent_;
     std::optional<Vec3> written_;  // where the agent last put its object
+    std::optional<Vec3> driven_;   // the velocity it last gave its body
+    bool knocked_ = false;
     AgentState state_;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/nav/Navigation.h"
 #include "platform/physics/Finite.h"
+#include "platform/physics/RigidBody.h"
 
 namespace {
 
@@ -106,6 +107,25 @@ TEST_F(Navigation, APushedWalkerCarriesOnFromWhereItLands) {
     frames(2);
     EXPECT_GT(at().x, 9.0f);  // no teleport back
     seconds(20.0);
+    EXPECT_NEAR(at().z, 10.0f, 0.5f);
+    EXPECT_NEAR(at().x, -10.0f, 0.5f);
+}
+
+TEST_F(Navigation, AKnockedBodyIsLeftToPhysicsThenWalksOnFromWhereItStops) {
+    load(yard(walker(Vec3(-10, 0, -10), {{"speed", 2}}, ts::component("RigidBody", {{"mass", 50}})),
+              json::array({ts::placed(11, "Legs", Vec3(0, 0, 0), {ts::box(Vec3(1, 2, 1))})})));
+    object("Legs").setParent(&object("Walker"), false);
+    object("Legs").setLocalPosition(Vec3(0, 1, 0));
+    frames(1);
+    agent().setDestination(Vec3(-10, 0, 10));
+    seconds(1.0);
+    const float before = at().x;
+    auto& body = component<platform::RigidBody>("Walker");
+    body.addForce(Vec3(400, 0, 0), platform::ForceMode::Impulse);  // 8 units a second sideways
+    seconds(0.5);
+    EXPECT_GT(at().x, before + 2.0f);
+    seconds(20.0);
+    EXPECT_TRUE(agent().isOnMesh());
     EXPECT_NEAR(at().z, 10.0f, 0.5f);
     EXPECT_NEAR(at().x, -10.0f, 0.5f);
 }
