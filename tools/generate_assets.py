@@ -12,7 +12,7 @@ sys.dont_write_bytecode = True  # keeps the tree free of caches beside the commi
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from scenes import effects, enemies, free_drive, gameplay, hazards, main_menu, values  # noqa: E402
-from scenes import weapons  # noqa: E402
+from scenes import robot, weapons  # noqa: E402
 from scenes.shapes import template_json  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
@@ -22,7 +22,7 @@ def outputs():
     yield "scenes/MainMenu.json", main_menu.build()
     yield "scenes/Gameplay.json", gameplay.build()
     yield "scenes/FreeDrive.json", free_drive.build()
-    builds = [*effects.TEMPLATES, *weapons.TEMPLATES, *hazards.TEMPLATES,
+    builds = [*effects.TEMPLATES, *weapons.TEMPLATES, *hazards.TEMPLATES, *robot.TEMPLATES,
               *[enemies.extra_enemy_template(p) for p in (values.AI_PREFAB_1, values.AI_PREFAB_2)]]
     for folder, group in (("templates", builds), ("resources", effects.RESOURCES)):
         for build in group:

@@ -7,7 +7,7 @@
 #include "game/SceneArrays.h"
 #include "level/GameplayScript.h"
 #include "platform/anim/Animator.h"
-#include "platform/physics/RigidBody.h"
+#include "platform/physics/KinematicHold.h"
 #include "platform/render/Camera.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -135,19 +135,21 @@ void SceneManagerG::FireDown1(platform::ProjectileLauncher* FireScript) { FireDo
 
 void SceneManagerG::FireUp1(platform::ProjectileLauncher* FireScript) { FireUp(FireScript); }
 
-// The rocket animation moves the robot, so physics lets go of it meanwhile.
+// The rocket animation moves the robot, so physics lets go of it meanwhile. The robot's
+// hold keeps it still until the last attack that froze it (a rocket or a jump) is over.
 void SceneManagerG::RocketFireDown() {
     auto* robo = Robo.get();
     if (auto* animator = robo ? robo->getComponent<platform::Animator>() : nullptr) {
         animator->SetBool("Rocket", true);
         animator->applyRootMotion = true;
     }
-    if (auto* body = robo ? robo->getComponent<platform::RigidBody>() : nullptr)
-        body->isKinematic = true;
+    if (auto* hold = robo ? robo->getComponent<platform::KinematicHold>() : nullptr)
+        rocketHolds.push_back(hold->hold());
     platform::setActive(RocketBtn, false);
     startSequence("RocketOff");
 }
 
+// Every attack waits as long, so the sequence ending now is the earliest one still held.
 platform::Sequence SceneManagerG::RocketOff() {
     co_await platform::wait(0.1);
     platform::setActive(RocketBtn, true);
@@ -156,8 +158,11 @@ platform::Sequence SceneManagerG::RocketOff() {
         animator->applyRootMotion = false;
     }
     co_await platform::wait(2.0);
-    if (auto* body = Robo ? Robo->getComponent<platform::RigidBody>() : nullptr)
-        body->isKinematic = false;
+    if (rocketHolds.empty()) co_return;
+    const auto ticket = rocketHolds.front();
+    rocketHolds.pop_front();
+    if (auto* hold = Robo ? Robo->getComponent<platform::KinematicHold>() : nullptr)
+        hold->release(ticket);
 }
 
 }  // namespace game

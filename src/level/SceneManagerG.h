@@ -1,10 +1,12 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/packages/Minimap.h"
 #include "platform/packages/ProjectileLauncher.h"
+#include "platform/physics/KinematicHold.h"
 #include "platform/render/Material.h"
 #include "platform/ui/UIText.h"
 
@@ -65,6 +67,7 @@ private:
     void setCullDistances();
 
     bool levelTurnedOn = false;
+    std::deque<platform::KinematicHold::Ticket> rocketHolds;  // oldest attack first
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "platform/packages/ThirdPersonCamera.h"
 #include "platform/packages/VehicleBody.h"
 #include "platform/packages/VehicleCameraController.h"
+#include "platform/packages/WalkingBody.h"
 #include "platform/physics/PhysicsClasses.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -56,6 +57,7 @@ void registerPlatformClasses() {
     registry.add<ThirdPersonCamera>("ThirdPersonCamera");
     registry.add<NavMeshSurface>("NavMeshSurface");
     registry.add<NavAgent>("NavAgent");
+    registry.add<WalkingBody>("WalkingBody");
     registerPhysicsClasses();
 }
 

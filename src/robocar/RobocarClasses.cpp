@@ -1,6 +1,7 @@
 #include "robocar/RobocarClasses.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "robocar/ActivateTime.h"
 #include "robocar/AnimControllerScript.h"
 #include "robocar/AnimEvent.h"
 #include "robocar/AnimationDisable.h"
@@ -11,6 +12,7 @@
 #include "robocar/TargetScriptPlayer.h"
 #include "robocar/TransformationControllerScript.h"
 #include "robocar/bazokaHitScript.h"
+#include "robocar/grenadeScript.h"
 
 namespace game {
 
@@ -26,6 +28,8 @@ void registerRobocarClasses() {
     registry.add<AnimControllerScript>("AnimControllerScript");
     registry.add<AnimEvent>("AnimEvent");
     registry.add<AnimationDisable>("AnimationDisable");
+    registry.add<grenadeScript>("grenadeScript");
+    registry.add<ActivateTime>("ActivateTime");
 }
 
 }  // namespace game

@@ -46,7 +46,7 @@ def build():
     gameplay = SceneObject(ids, "Gameplay")
     opening = intro.build(IdBlock(5000), gameplay, manager)
     shifting = SceneObject(IdBlock(1100, 300), "Transformation")
-    controls = robot_controls.build(IdBlock(7000, 500), shifting)
+    controls = robot_controls.build(IdBlock(7000, 500), shifting, player)
     screen = mission.build(IdBlock(6000), gameplay, manager, player, opening.objective_dialog,
                            controls)
     transformation.wire(shifting, player, screen.car_controls, screen.robo_controls)

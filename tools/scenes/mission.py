@@ -88,7 +88,7 @@ def build(ids, gameplay, manager, player, objective_dialog, robocar_controls):
     gameplay.add(
         GAMEPLAY,
         GameButtons=[pause.id, car_fire.id, robo_fire.id, rocket.id,
-                     *(c.id for c in (*robocar_controls.car, *robocar_controls.robo))],
+                     *(c.id for c in robocar_controls.buttons)],
         CarControl=car_controls.id,
         RoboControl=robo_controls.id,
         KillText=ref(kill_text),

@@ -4,7 +4,7 @@ carries its rocket launcher."""
 
 from collections import namedtuple
 
-from . import effects, transformation, values
+from . import effects, robot, transformation, values
 from .builder import IdBlock, SceneObject, ref
 from .physics import body, standing_box
 from .shapes import camera, solid
@@ -14,7 +14,8 @@ from .widgets import sound_at
 
 PLAYER_LAYER = values.LAYER_PLAYER
 Robocar = namedtuple("Robocar", "root car robo car_skin robo_skin cameras main_camera car_gun "
-                                "robo_gun robo_rocket robo_anim car_anim")
+                                "robo_gun robo_rocket robo_anim car_anim grenade_hand "
+                                "jump_effect")
 
 
 def _car_body(ids, name, material, light_bar, *, active=True):
@@ -73,36 +74,42 @@ def _car(ids, palette, skin):
     return car, gun
 
 
-def _robo_size():
-    """The box round the robot's parts, from its feet up."""
-    parts = values.ROBO_PARTS
-    width = max(size[0] for _, _, _, size in parts)
-    depth = max(size[2] for _, _, _, size in parts)
-    top = max(centre[1] + size[1] / 2 for _, _, centre, size in parts)
-    return (width, top, depth)
+def _robo_height():
+    """From the robot's feet to the top of its head."""
+    return max(centre[1] + size[1] / 2 for _, _, centre, size in values.ROBO_PARTS)
+
+
+def _robo_model(ids, palette, skin):
+    """The robot's looks under one object, which the jumps lift; limbs hang from joints."""
+    model = SceneObject(ids, robot.MODEL, layer=PLAYER_LAYER)
+    for name, paint, centre, size in values.ROBO_PARTS:
+        material = skin if paint == "skin" else palette[paint]
+        if name not in values.ROBO_LIMBS:
+            model.adopt(solid(ids, name, "cube", material, position=centre, size=size,
+                              layer=PLAYER_LAYER))
+            continue
+        x, y, z = centre
+        joint = SceneObject(ids, name, layer=PLAYER_LAYER, position=(x, y + size[1] / 2, z))
+        model.adopt(joint.adopt(solid(ids, "Look", "cube", material,
+                                      position=(0, -size[1] / 2, 0), size=size,
+                                      layer=PLAYER_LAYER)))
+    return model
 
 
 def _robo(ids, palette, skin):
     robo = SceneObject(ids, "Robo", tag=values.TAG_PLAYER, layer=PLAYER_LAYER, active=False)
     aim, look_ahead, sparks = _common_parts(ids, values.ROBO_AIM_POINT)
-    robo.adopt(aim)
-    for name, paint, centre, size in values.ROBO_PARTS:
-        material = skin if paint == "skin" else palette[paint]
-        if name not in values.ROBO_LIMBS:
-            robo.adopt(solid(ids, name, "cube", material, position=centre, size=size,
-                             layer=PLAYER_LAYER))
-            continue
-        # A limb hangs from its joint, which the walk and idle clips turn.
-        x, y, z = centre
-        joint = SceneObject(ids, name, layer=PLAYER_LAYER, position=(x, y + size[1] / 2, z))
-        robo.adopt(joint.adopt(solid(ids, "Look", "cube", material, position=(0, -size[1] / 2, 0),
-                                     size=size, layer=PLAYER_LAYER)))
     gun = _gun(ids, "Gun", values.ROBO_GUN, values.ROBO_MUZZLE, "robo_gun")
     rocket = _gun(ids, "RocketLauncher", values.ROBO_ROCKET, values.ROBO_ROCKET_MUZZLE,
                   "rocket", rocket=True)
-    robo.adopt(gun, rocket, look_ahead, sparks)
-    _physical(robo, values.ROBO_MASS, _robo_size())
-    return robo, gun, rocket
+    hand = robot.hand(ids)
+    effect = robot.jump_effect(ids)
+    robo.adopt(aim, _robo_model(ids, palette, skin), gun, rocket, look_ahead, sparks, hand,
+               effect)
+    body(robo, values.ROBO_MASS, drag=values.PLAYER_DRAG)
+    robot.walking_body(robo, _robo_height())
+    robot.animate(robo)
+    return robo, gun, rocket, hand, effect
 
 
 def arm(player, car_bar, robo_bar):
@@ -117,7 +124,7 @@ def build(ids, palette):
     car_skin = palette.skin("CarSkin", "police_white", values.CAR_SKINS[0])
     robo_skin = palette.skin("RoboSkin", "police_white", values.ROBO_SKINS[0])
     car, car_gun = _car(ids, palette, car_skin)
-    robo, robo_gun, robo_rocket = _robo(ids, palette, robo_skin)
+    robo, robo_gun, robo_rocket, hand, jump_effect = _robo(ids, palette, robo_skin)
     main_camera = camera(ids, "MainCamera", values.MAIN_CAMERA_VIEW, main=True)
     transformation.camera_rig(main_camera, car, robo)
     # Cameras ride with the robot-car, so each level's spawn frames them.
@@ -125,4 +132,4 @@ def build(ids, palette):
     robo_anim, car_anim = transformation.models(IdBlock(1400, 600), palette, robo_skin)
     root = SceneObject(ids, "Robocar").adopt(car, robo, robo_anim, car_anim, cameras)
     return Robocar(root, car, robo, car_skin, robo_skin, cameras, main_camera, car_gun, robo_gun,
-                   robo_rocket, robo_anim, car_anim)
+                   robo_rocket, robo_anim, car_anim, hand, jump_effect)

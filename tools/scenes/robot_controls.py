@@ -1,19 +1,47 @@
-"""The robot-car's own controls: the transform buttons of both forms (and the robot's
-grenade, jump and walk). Each is one of the game buttons, so it hides with them."""
+"""The robot-car's own controls: the transform buttons of both forms, and the robot's grenade
+button with its count, its two jumps and its walk pad. Each button is one of the game
+buttons, so it hides with them."""
 
 from collections import namedtuple
 
+from . import robot
 from .builder import call
-from .widgets import button
+from .widgets import button, hold_button, label, panel
 
 CONTROLLER = "TransformationControllerScript"
-RoboControls = namedtuple("RoboControls", "car robo")
+WALKER = "WalkingBody"
+RoboControls = namedtuple("RoboControls", "car robo buttons")
 
 
-def build(ids, transformation):
-    """The buttons for the car's control group and for the robot's."""
+def _pad_button(robo, ids, name, caption, operation, value):
+    return hold_button(ids, name, caption, [call(robo, WALKER, operation, value)],
+                       [call(robo, WALKER, operation, 0.0)])
+
+
+def _walk_pad(ids, robo):
+    """Walk and turn, held: under the left thumb."""
+    return [_pad_button(robo, ids, "WalkForward", "Forward", "SetWalkInput", 1.0),
+            _pad_button(robo, ids, "WalkBack", "Back", "SetWalkInput", -1.0),
+            _pad_button(robo, ids, "TurnLeft", "Left", "SetTurnInput", -1.0),
+            _pad_button(robo, ids, "TurnRight", "Right", "SetTurnInput", 1.0)]
+
+
+def build(ids, transformation, player):
+    """The buttons for the car's control group and for the robot's; arms the robot's
+    grenades with the count shown here."""
+    robo = player.robo
     to_robot = button(ids, "ToRobotButton", "Robot",
                       call(transformation, CONTROLLER, "vehicleToRoboClick"))
     to_car = button(ids, "ToCarButton", "Car",
                     call(transformation, CONTROLLER, "roboToVehicleClick"))
-    return RoboControls(car=[to_robot], robo=[to_car])
+    counter = label(ids, "GrenadeCount", str(robot.GRENADE_COUNT))
+    grenade = button(ids, "GrenadeButton", "Grenade",
+                     call(robo, robot.HANDLER, "GrenadeClick")).adopt(counter)
+    jumps = [button(ids, "JumpButton", "Jump", call(robo, robot.HANDLER, "JumPClick", 1)),
+             button(ids, "FlipButton", "Flip", call(robo, robot.HANDLER, "JumPClick", 2))]
+    pad = _walk_pad(ids, robo)
+    robot.arm_grenades(robo, player.grenade_hand, player.jump_effect, counter)
+    buttons = [to_robot, to_car, grenade, *jumps, *pad]
+    return RoboControls(car=[to_robot],
+                        robo=[to_car, grenade, *jumps, panel(ids, "WalkPad", *pad)],
+                        buttons=buttons)

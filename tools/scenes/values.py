@@ -288,6 +288,31 @@ CAR_CAMERA_FAR = 11.0
 ROBO_CAMERA_NEAR = 4.0
 ROBO_CAMERA_FAR = 8.0
 CAMERA_PULL_SECONDS = 0.6
+# The robot on foot: an upright capsule; its clips swing its limbs.
+ROBO_CAPSULE_RADIUS = 0.7
+ROBO_WALK_SPEED = 4.5
+ROBO_TURN_SPEED = 110
+IDLE_SECONDS = 2.0
+IDLE_SWAY = 4
+WALK_STEP_SECONDS = 0.8
+WALK_SWING = 30
+# A jump plays while the robot's physics is held still (2.1 s).
+JUMP_SECONDS = 2.0
+JUMP_HEIGHT = 2.5
+ROCKET_CLIP_SECONDS = 0.6
+ROCKET_RECOIL = 0.3
+# Grenades leave the right hand pitched up; with the throw force they leave at 9 units a
+# second and land about ten units ahead, well outside their own blast.
+GRENADE_COUNT = 5
+GRENADE_HAND = (0.9, 2.4, 1.0)
+GRENADE_THROW_PITCH = 25
+GRENADE_MASS = 1.0
+GRENADE_THROW_FORCE = 450.0
+GRENADE_DRAG = 0.3
+GRENADE_DIAMETER = 0.35
+GRENADE_FUSE_SECONDS = 2.0
+# The blast reaches five units per unit of multiplier.
+GRENADE_BLAST_MULTIPLIER = 1.2
 CAR_MASS = 1200
 ROBO_MASS = 500
 PLAYER_DRAG = 0.05

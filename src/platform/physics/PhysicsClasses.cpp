@@ -3,6 +3,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/KinematicHold.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/RigidBody.h"
@@ -14,6 +15,7 @@ namespace platform {
 void registerPhysicsClasses() {
     auto& registry = ClassRegistry::instance();
     registry.add<RigidBody>("RigidBody");
+    registry.add<KinematicHold>("KinematicHold");
     registry.add<BoxCollider>("BoxCollider");
     registry.add<SphereCollider>("SphereCollider");
     registry.add<CapsuleCollider>("CapsuleCollider");

@@ -46,14 +46,16 @@ void RobocarFixture::SetUp() {
         assets.writeTemplate(name, json{{"name", name}});
 }
 
-void RobocarFixture::loadLevel(json extraObjects) {
+void RobocarFixture::loadLevel(json extraObjects, json roboComponents) {
     json looks = json::array();
     for (int i = 0; i < 7; ++i)
         looks.push_back(ts::sceneObject(30 + i, "Look" + std::to_string(i), json::array(),
                                         json::array(), i != 6));
     json car = playerBody(3, "Car", Vec3(0.0f), {ts::component("VehicleBody")});
     car["children"] = looks;
-    json robo = playerBody(4, "Robo", Vec3(-20.0f, 0.0f, 0.0f), {ts::component("Animator")});
+    roboComponents.push_back(ts::component("Animator"));
+    roboComponents.push_back(ts::component("KinematicHold"));
+    json robo = playerBody(4, "Robo", Vec3(-20.0f, 0.0f, 0.0f), roboComponents);
     json camera = placed(6, "MainCamera", Vec3(0.0f, 5.0f, -10.0f),
                          {ts::component("Camera"), ts::component("ThirdPersonCamera")},
                          {{"tag", "MainCamera"}});

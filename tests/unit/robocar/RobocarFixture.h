@@ -34,7 +34,8 @@ json traffic(int id, const Vec3& position);
 class RobocarFixture : public ts::GameFixture {
 protected:
     void SetUp() override;
-    void loadLevel(json extraObjects = json::array());
+    // ROBOCOMPONENTS go on "Robo" besides its animation controller and its kinematic hold.
+    void loadLevel(json extraObjects = json::array(), json roboComponents = json::array());
 
     // Whole frames of exactly one physics step each.
     void steps(int count) {

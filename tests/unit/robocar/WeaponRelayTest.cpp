@@ -155,13 +155,15 @@ TEST_F(RobocarWeapons, TheRocketAttackHidesItsButtonBrieflyAndFreezesTheRobotLon
     EXPECT_FALSE(body("Robo").isKinematic);
 }
 
-TEST_F(RobocarWeapons, AnEarlierRocketAttackLetsTheRobotGoBeforeALaterOneIsOver) {
+TEST_F(RobocarWeapons, TheRobotStaysFrozenUntilTheLaterOfTwoRocketAttacksIsOver) {
     loadLevel();
     steps(1);
     manager().RocketFireDown();
     seconds(0.5);
     manager().RocketFireDown();
     seconds(1.7);  // 2.2 s after the first press, 1.7 s after the second
+    EXPECT_TRUE(body("Robo").isKinematic);
+    seconds(0.45);
     EXPECT_FALSE(body("Robo").isKinematic);
 }
 
