@@ -122,8 +122,6 @@ public:
     void setDestination(AgentId id, const Vec3& destination) override {
         Agent* agent = find(id);
         if (!agent || !isFinite(destination)) return;
-        if (agent->destination && glm::distance(*agent->destination, destination) < repathDistance)
-            return;
         agent->destination = destination;
         agent->arrived = false;
         request(*agent);

@@ -39,7 +39,6 @@ AgentSettings NavAgent::settings() const {
 void NavAgent::setDestination(const Vec3& destination) {
     if (!isFinite(destination)) return;
     destination_ = destination;
-    destinationChanged_ = true;
 }
 
 void NavAgent::onEnable() {
@@ -47,7 +46,7 @@ void NavAgent::onEnable() {
     if (!navigation_) return;
     sent_ = settings();
     id_ = navigation_->navigator().addAgent(object().position(), sent_);
-    destinationChanged_ = destination_.has_value();
+    requested_.reset();
     written_.reset();
     navigation_->join(*this);
 }
@@ -71,8 +70,13 @@ void NavAgent::beforeStep(Navigator& navigator) {
     // Something else moved the object (a push, a fall, a script): the agent starts there.
     const Vec3 at = object().position();
     if (!written_ || glm::distance(at, *written_) > 1e-3f) navigator.place(id_, at);
-    if (destinationChanged_ && destination_) navigator.setDestination(id_, *destination_);
-    destinationChanged_ = false;
+    // Chasers set their destination every frame: the path is searched again only when it
+    // really moved.
+    if (destination_ &&
+        (!requested_ || glm::distance(*requested_, *destination_) >= Navigator::repathDistance)) {
+        requested_ = destination_;
+        navigator.setDestination(id_, *destination_);
+    }
 }
 
 bool NavAgent::knockedAbout(const RigidBody& body) {

@@ -49,7 +49,7 @@ private:
     Navigation* navigation_ = nullptr;
     AgentId id_ = 0;
     std::optional<Vec3> destination_;
-    bool destinationChanged_ = false;
+    std::optional<Vec3> requested_;  // the destination the navigator last planned for
     AgentSettings sent_;
     std::optional<Vec3> written_;  // where the agent last put its object
     std::optional<Vec3> driven_;   // the velocity it last gave its body

@@ -18,6 +18,8 @@ public:
     explicit Navigation(std::unique_ptr<Navigator> navigator);
 
     Navigator& navigator() { return *navigator_; }
+    // Tests walk agents on a navigator of their own; set before a scene loads.
+    void useNavigator(std::unique_ptr<Navigator> navigator) { navigator_ = std::move(navigator); }
     void fixedStep(double seconds) override;
     void sceneUnloading() override;
 

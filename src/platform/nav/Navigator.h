@@ -61,7 +61,7 @@ public:
     virtual AgentId addAgent(const Vec3& position, const AgentSettings& settings) = 0;
     virtual void removeAgent(AgentId agent) = 0;
     virtual void setSettings(AgentId agent, const AgentSettings& settings) = 0;
-    // A new goal; a destination within the re-path distance of the current one keeps the path.
+    // A new goal: the path is planned again.
     virtual void setDestination(AgentId agent, const Vec3& destination) = 0;
     virtual void stop(AgentId agent) = 0;
     // Where the agent's body really is (after a push, a fall); off the mesh it waits.
@@ -71,7 +71,7 @@ public:
     // Moves every agent by SECONDS.
     virtual void update(float seconds) = 0;
 
-    // How far a destination must move before the path is searched again.
+    // How far an agent's destination must move before its path is planned again.
     static constexpr float repathDistance = 0.5f;
     // How far a body may be from the mesh and still walk on it.
     static constexpr float snapReach = 1.0f;
