@@ -19,7 +19,9 @@
 #include "platform/packages/WalkingBody.h"
 #include "platform/physics/PhysicsClasses.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
@@ -39,6 +41,7 @@ void registerPlatformClasses() {
     registry.add<Animator>("Animator");
     registry.add<SceneEvent>("SceneEvent");
     registry.add<Camera>("Camera");
+    registry.add<DirectionalLight>("DirectionalLight");
     registry.add<Material>("Material");
     registry.add<MeshRenderer>("MeshRenderer");
     registry.add<MinimapOverlay>("MinimapOverlay");

@@ -172,6 +172,7 @@ COLOURS = {
     "spark": (1.00, 0.85, 0.40),
     "fire": (1.00, 0.45, 0.05),
     "asphalt": (0.30, 0.31, 0.33),
+    "road_paint": (1.0, 1.0, 1.0),
     "concrete": (0.60, 0.61, 0.63),
     "city_grey": (0.55, 0.57, 0.60),
     "glass": (0.45, 0.60, 0.70),
@@ -431,6 +432,8 @@ FAN_HUB_SIZE = (1.0, 1.0, 0.6)
 # Conveyor belts scroll their texture, in texture widths per second.
 BELT_SCROLL_SPEED = 0.5
 BELT_TEXTURE = "conveyor_belt"
+# Paved roads: asphalt with edge lines and a dashed centre line, repeating along the road.
+ROAD_TEXTURE = "road"
 # Mines of an explosive range: one push each, as far as a missile's explosion.
 MINE_VOLUME_SIZE = (4, 2, 4)
 MINE_SIZE = (1.6, 0.2, 1.6)

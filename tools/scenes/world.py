@@ -47,23 +47,32 @@ def _slab(ids, name, material, x, z, width, depth, *, height=0.0, solid_top=None
     return box_collider(slab, (1, thickness, 1), (0, top - height - thickness / 2, 0))
 
 
-def _land(ids, palette, plan):
+def _road_material(palette, plan):
+    """Paved roads wear the marked road texture, which repeats along their length; a track
+    of another colour (desert sand) stays plain."""
+    if plan.road != "asphalt":
+        return palette[plan.road]
+    return palette.skin(f"Road{plan.setting.title().replace(' ', '')}Material", "road_paint",
+                        values.ROAD_TEXTURE)
+
+
+def _land(ids, palette, plan, road):
     pieces = []
     for k, (z_from, z_to) in enumerate(plan.land, 1):
         z, depth = (z_from + z_to) / 2, z_to - z_from
         pieces.append(_slab(ids, f"Ground{k}", palette[plan.ground], 0, z,
                             values.LEVEL_GROUND_SIZE, depth, thickness=values.GROUND_THICKNESS))
-        pieces.append(_slab(ids, f"Road{k}", palette[plan.road], 0, z, values.ROAD_WIDTH, depth,
+        pieces.append(_slab(ids, f"Road{k}", road, 0, z, values.ROAD_WIDTH, depth,
                             height=ROAD_HEIGHT, solid_top=0))
     return pieces
 
 
-def _extra_roads(ids, palette, plan):
+def _extra_roads(ids, plan, material):
     roads = []
     for k, road in enumerate(plan.roads, 1):
         along_x = road.yaw % 180 == 90
         width, depth = (road.length, road.width) if along_x else (road.width, road.length)
-        roads.append(_slab(ids, f"Street{k}", palette[plan.road], road.x, road.z, width, depth,
+        roads.append(_slab(ids, f"Street{k}", material, road.x, road.z, width, depth,
                            height=EXTRA_ROAD_HEIGHT, solid_top=0))
     return roads
 
@@ -165,8 +174,8 @@ def level_world(ids, palette, level, name, *, origin=(0, 0, 0), active=True):
     world = SceneObject(ids, name, active=active, position=origin)
     prefix = f"Level{level}"
     return world.adopt(
-        *_land(ids, palette, plan),
-        *_extra_roads(ids, palette, plan),
+        *_land(ids, palette, plan, road := _road_material(palette, plan)),
+        *_extra_roads(ids, plan, road),
         *_edges(ids, palette, plan),
         *_under_gaps(ids, palette, plan),
         *_blocks(ids, palette, plan),

@@ -34,11 +34,13 @@
     X(PFNGLDEPTHMASKPROC, glDepthMask)                                                \
     X(PFNGLDISABLEPROC, glDisable)                                                    \
     X(PFNGLDRAWARRAYSPROC, glDrawArrays)                                              \
+    X(PFNGLDRAWARRAYSINSTANCEDPROC, glDrawArraysInstanced)                            \
     X(PFNGLDRAWBUFFERSPROC, glDrawBuffers)                                            \
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, glDrawElementsInstanced)                        \
     X(PFNGLENABLEPROC, glEnable)                                                      \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray)                    \
     X(PFNGLFRAMEBUFFERTEXTURE2DPROC, glFramebufferTexture2D)                          \
+    X(PFNGLFRONTFACEPROC, glFrontFace)                                                \
     X(PFNGLGENBUFFERSPROC, glGenBuffers)                                              \
     X(PFNGLGENFRAMEBUFFERSPROC, glGenFramebuffers)                                    \
     X(PFNGLGENTEXTURESPROC, glGenTextures)                                            \

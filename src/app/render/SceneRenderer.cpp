@@ -1,19 +1,253 @@
 #include "app/render/SceneRenderer.h"
 
-#include "app/render/GlFunctions.h"
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/render/WorldShaders.h"
+#include "platform/render/Material.h"
+#include "platform/render/ProceduralTextures.h"
 
 namespace app {
 
+namespace {
+
+constexpr int shadowMapSize = 2048;
+// The sun's view covers this far around the point the camera looks at.
+constexpr float shadowReach = 60.0f;
+constexpr float shadowFocusAhead = 25.0f;
+
+platform::TextureImage whitePixel() {
+    platform::TextureImage image(1, 1);
+    for (auto& channel : image.rgba) channel = 255;
+    return image;
+}
+
+void setVec3(GLint location, const platform::Vec3& v) { gl::glUniform3f(location, v.x, v.y, v.z); }
+
+void setMatrix(GLint location, const glm::mat4& m) {
+    gl::glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m));
+}
+
+GLuint quadArray(GLuint& buffer) {
+    const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    GLuint array = 0;
+    gl::glGenVertexArrays(1, &array);
+    gl::glBindVertexArray(array);
+    gl::glGenBuffers(1, &buffer);
+    gl::glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    gl::glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    gl::glEnableVertexAttribArray(0);
+    gl::glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    return array;
+}
+
+platform::Vec3 cameraForward(const platform::CameraView& camera) {
+    return {-camera.view[0][2], -camera.view[1][2], -camera.view[2][2]};
+}
+
+}  // namespace
+
 SceneRenderer::SceneRenderer(GlDialect dialect, const RenderSettings& settings)
-    : dialect_(dialect), settings_(settings) {}
+    : settings_(settings),
+      lit_(dialect, shaders::litVertex, shaders::litFragment),
+      shadow_(dialect, shaders::shadowVertex, shaders::shadowFragment),
+      sky_(dialect, shaders::skyVertex, shaders::skyFragment),
+      sparks_(dialect, shaders::sparkVertex, shaders::sparkFragment),
+      white_(std::make_unique<GlTexture>(whitePixel(), GlTexture::Wrap::Repeat, false)) {
+    screenQuad_ = quadArray(screenQuadBuffer_);
+    sparkArray_ = quadArray(sparkCorners_);
+    gl::glGenBuffers(1, &sparkInstances_);
+    gl::glBindBuffer(GL_ARRAY_BUFFER, sparkInstances_);
+    for (GLuint attribute : {1u, 2u}) {
+        gl::glEnableVertexAttribArray(attribute);
+        gl::glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                                  reinterpret_cast<const void*>((attribute - 1) * 4 * sizeof(float)));
+        gl::glVertexAttribDivisor(attribute, 1);
+    }
+    gl::glBindVertexArray(0);
 
-SceneRenderer::~SceneRenderer() = default;
+    if (!settings_.shadows) return;
+    gl::glGenTextures(1, &shadowMap_);
+    gl::glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    gl::glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowMapSize, shadowMapSize, 0,
+                     GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    gl::glGenFramebuffers(1, &shadowFramebuffer_);
+    gl::glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    gl::glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+    const GLenum none = GL_NONE;
+    gl::glDrawBuffers(1, &none);
+    gl::glReadBuffer(GL_NONE);
+    gl::glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
-void SceneRenderer::draw(const platform::Engine& /*engine*/, const Viewport& viewport) {
-    gl::glViewport(0, 0, viewport.width, viewport.height);
-    gl::glClearColor(0.55f, 0.75f, 0.95f, 1.0f);
-    gl::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+SceneRenderer::~SceneRenderer() {
+    gl::glDeleteFramebuffers(1, &shadowFramebuffer_);
+    gl::glDeleteTextures(1, &shadowMap_);
+    gl::glDeleteBuffers(1, &sparkInstances_);
+    gl::glDeleteBuffers(1, &sparkCorners_);
+    gl::glDeleteVertexArrays(1, &sparkArray_);
+    gl::glDeleteBuffers(1, &screenQuadBuffer_);
+    gl::glDeleteVertexArrays(1, &screenQuad_);
+}
+
+const GlMesh& SceneRenderer::meshFor(const platform::MeshData& mesh) {
+    auto& slot = meshes_[&mesh];
+    if (!slot) slot = std::make_unique<GlMesh>(mesh);
+    return *slot;
+}
+
+// A name without a picture draws in its material's colour alone.
+const GlTexture& SceneRenderer::textureFor(const std::string& name) {
+    if (name.empty()) return *white_;
+    auto found = textures_.find(name);
+    if (found == textures_.end()) {
+        const platform::TextureImage image = platform::proceduralTexture(name);
+        found = textures_
+                    .emplace(name, image.width ? std::make_unique<GlTexture>(
+                                                     image, GlTexture::Wrap::Repeat)
+                                               : nullptr)
+                    .first;
+    }
+    return found->second ? *found->second : *white_;
+}
+
+glm::mat4 SceneRenderer::sunViewProjection(const platform::CameraView& camera,
+                                           const platform::Lighting& lighting) const {
+    const platform::Vec3 focus = camera.eye + cameraForward(camera) * shadowFocusAhead;
+    const platform::Vec3 up =
+        std::abs(lighting.towardSun.y) > 0.99f ? platform::Vec3(0, 0, 1) : platform::Vec3(0, 1, 0);
+    const glm::mat4 view = glm::lookAt(focus + lighting.towardSun * 150.0f, focus, up);
+    return glm::ortho(-shadowReach, shadowReach, -shadowReach, shadowReach, 1.0f, 320.0f) * view;
+}
+
+void SceneRenderer::draw(const platform::Engine& engine, const Viewport& viewport) {
     stats_ = {};
+    const float aspect = viewport.height > 0
+                             ? static_cast<float>(viewport.width) / static_cast<float>(viewport.height)
+                             : 1.0f;
+    const platform::DrawList list = platform::collectDrawList(engine, aspect);
+    const platform::Lighting lighting = platform::sceneLighting(engine);
+    const glm::mat4 sun = list.hasCamera ? sunViewProjection(list.camera, lighting) : glm::mat4(1);
+    if (list.hasCamera && settings_.shadows) drawShadows(list, sun);
+
+    gl::glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::glViewport(0, 0, viewport.width, viewport.height);
+    gl::glDepthMask(GL_TRUE);
+    gl::glClearColor(lighting.skyHorizon.x, lighting.skyHorizon.y, lighting.skyHorizon.z, 1.0f);
+    gl::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!list.hasCamera) return;
+    drawSky(list, lighting);
+    drawWorld(list, lighting, sun);
+    drawSparks(list);
+    stats_.objectsDrawn = list.objectCount;
+}
+
+void SceneRenderer::drawShadows(const platform::DrawList& list, const glm::mat4& sun) {
+    gl::glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    gl::glViewport(0, 0, shadowMapSize, shadowMapSize);
+    gl::glDepthMask(GL_TRUE);
+    gl::glClear(GL_DEPTH_BUFFER_BIT);
+    gl::glEnable(GL_DEPTH_TEST);
+    gl::glDepthFunc(GL_LESS);
+    gl::glDisable(GL_CULL_FACE);
+    gl::glEnable(GL_POLYGON_OFFSET_FILL);
+    gl::glPolygonOffset(2.0f, 4.0f);
+    shadow_.use();
+    setMatrix(shadow_.uniform("sunViewProjection"), sun);
+    for (const auto& batch : list.batches) {
+        meshFor(*batch.mesh).drawInstances(batch.models);
+        ++stats_.drawCalls;
+    }
+    gl::glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::drawSky(const platform::DrawList& list, const platform::Lighting& lighting) {
+    gl::glDisable(GL_DEPTH_TEST);
+    gl::glDepthMask(GL_FALSE);
+    sky_.use();
+    setMatrix(sky_.uniform("inverseViewProjection"),
+              glm::inverse(list.camera.projection * list.camera.view));
+    setVec3(sky_.uniform("eye"), list.camera.eye);
+    setVec3(sky_.uniform("skyTop"), lighting.skyTop);
+    setVec3(sky_.uniform("skyHorizon"), lighting.skyHorizon);
+    setVec3(sky_.uniform("towardSun"), lighting.towardSun);
+    gl::glBindVertexArray(screenQuad_);
+    gl::glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++stats_.drawCalls;
+    gl::glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::drawWorld(const platform::DrawList& list, const platform::Lighting& lighting,
+                              const glm::mat4& sun) {
+    gl::glEnable(GL_DEPTH_TEST);
+    gl::glDepthFunc(GL_LESS);
+    gl::glEnable(GL_CULL_FACE);
+    gl::glCullFace(GL_BACK);
+    // The view mirrors the scene's z axis, so faces wound counter-clockwise show clockwise.
+    gl::glFrontFace(GL_CW);
+    lit_.use();
+    setMatrix(lit_.uniform("viewProjection"), list.camera.projection * list.camera.view);
+    setMatrix(lit_.uniform("sunViewProjection"), sun);
+    setVec3(lit_.uniform("towardSun"), lighting.towardSun);
+    setVec3(lit_.uniform("sunColour"), lighting.color);
+    setVec3(lit_.uniform("ambient"), lighting.ambient);
+    setVec3(lit_.uniform("eye"), list.camera.eye);
+    setVec3(lit_.uniform("fogColour"), lighting.skyHorizon);
+    gl::glUniform1f(lit_.uniform("fogStart"), list.camera.farClip * 0.1f);
+    gl::glUniform1f(lit_.uniform("fogEnd"), list.camera.farClip * 0.5f);
+    gl::glUniform1f(lit_.uniform("shadowsOn"), settings_.shadows ? 1.0f : 0.0f);
+    gl::glUniform1i(lit_.uniform("image"), 0);
+    gl::glUniform1i(lit_.uniform("shadowMap"), 1);
+    gl::glActiveTexture(GL_TEXTURE1);
+    gl::glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    const GLint colour = lit_.uniform("colour");
+    const GLint offset = lit_.uniform("uvOffset");
+    const GLint tiles = lit_.uniform("tilesAlongLength");
+    for (const auto& batch : list.batches) {
+        const platform::Material& material = *batch.material;
+        setVec3(colour, material.color);
+        gl::glUniform2f(offset, material.textureOffset.x, material.textureOffset.y);
+        gl::glUniform1f(tiles, batch.mesh->tilesAlongLength ? 1.0f : 0.0f);
+        textureFor(material.mainTexture).bind(0);
+        meshFor(*batch.mesh).drawInstances(batch.models);
+        ++stats_.drawCalls;
+    }
+    gl::glFrontFace(GL_CCW);
+    gl::glDisable(GL_CULL_FACE);
+}
+
+void SceneRenderer::drawSparks(const platform::DrawList& list) {
+    if (list.billboards.empty()) return;
+    std::vector<float> instances;
+    instances.reserve(list.billboards.size() * 8);
+    for (const auto& b : list.billboards)
+        instances.insert(instances.end(), {b.position.x, b.position.y, b.position.z, b.size,
+                                           b.colour.x, b.colour.y, b.colour.z, b.alpha});
+    gl::glEnable(GL_DEPTH_TEST);
+    gl::glDepthMask(GL_FALSE);
+    gl::glEnable(GL_BLEND);
+    // Sparks add light: a burst glows brighter where they overlap.
+    gl::glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    sparks_.use();
+    setMatrix(sparks_.uniform("viewProjection"), list.camera.projection * list.camera.view);
+    const glm::mat4& v = list.camera.view;
+    setVec3(sparks_.uniform("cameraRight"), {v[0][0], v[1][0], v[2][0]});
+    setVec3(sparks_.uniform("cameraUp"), {v[0][1], v[1][1], v[2][1]});
+    gl::glBindVertexArray(sparkArray_);
+    gl::glBindBuffer(GL_ARRAY_BUFFER, sparkInstances_);
+    gl::glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)),
+                     instances.data(), GL_STREAM_DRAW);
+    gl::glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(list.billboards.size()));
+    ++stats_.drawCalls;
+    gl::glBindVertexArray(0);
+    gl::glDisable(GL_BLEND);
+    gl::glDepthMask(GL_TRUE);
 }
 
 }  // namespace app

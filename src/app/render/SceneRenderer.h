@@ -1,8 +1,14 @@
 #pragma once
+#include <map>
 #include <memory>
+#include <string>
 
+#include "app/render/GlMesh.h"
 #include "app/render/GlShader.h"
+#include "app/render/GlTexture.h"
 #include "app/render/UiPass.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/DirectionalLight.h"
 
 namespace platform {
 class Engine;
@@ -21,7 +27,8 @@ struct RenderStats {
     int objectsDrawn = 0;
 };
 
-// The 3D pass: every active mesh renderer seen from the main camera, lit by the sun.
+// The 3D pass: the sky, every active mesh renderer seen from the main camera, lit by the sun
+// with its shadow map and fogged toward the far clip, then the particles.
 class SceneRenderer {
 public:
     SceneRenderer(GlDialect dialect, const RenderSettings& settings);
@@ -33,9 +40,32 @@ public:
     const RenderStats& stats() const { return stats_; }
 
 private:
-    GlDialect dialect_;
+    const GlMesh& meshFor(const platform::MeshData& mesh);
+    const GlTexture& textureFor(const std::string& name);
+    glm::mat4 sunViewProjection(const platform::CameraView& camera,
+                                const platform::Lighting& lighting) const;
+    void drawShadows(const platform::DrawList& list, const glm::mat4& sun);
+    void drawSky(const platform::DrawList& list, const platform::Lighting& lighting);
+    void drawWorld(const platform::DrawList& list, const platform::Lighting& lighting,
+                   const glm::mat4& sun);
+    void drawSparks(const platform::DrawList& list);
+
     RenderSettings settings_;
     RenderStats stats_;
+    GlProgram lit_;
+    GlProgram shadow_;
+    GlProgram sky_;
+    GlProgram sparks_;
+    std::map<const platform::MeshData*, std::unique_ptr<GlMesh>> meshes_;
+    std::map<std::string, std::unique_ptr<GlTexture>> textures_;
+    std::unique_ptr<GlTexture> white_;
+    GLuint shadowMap_ = 0;
+    GLuint shadowFramebuffer_ = 0;
+    GLuint screenQuad_ = 0;
+    GLuint screenQuadBuffer_ = 0;
+    GLuint sparkArray_ = 0;
+    GLuint sparkCorners_ = 0;
+    GLuint sparkInstances_ = 0;
 };
 
 }  // namespace app

@@ -31,13 +31,18 @@ void WindowFrontEnd::beforeFrame(platform::Engine& engine) {
 }
 
 void WindowFrontEnd::afterFrame(platform::Engine& engine) {
-    const Viewport viewport = window_.viewport();
-    renderer_->draw(engine, viewport);
-    ui_->draw(engine, viewport);
     ++framesShown_;
-    if (screenshot_ && framesShown_ >= std::llround(screenshot_->afterSeconds * 60.0))
-        takeScreenshot();
-    window_.present();
+    // A screenshot run draws only the frame it keeps: what it shows depends on the game's
+    // state alone, and the frames before it would only cost time.
+    const bool screenshotDue =
+        screenshot_ && framesShown_ >= std::llround(screenshot_->afterSeconds * 60.0);
+    if (!screenshot_ || screenshotDue) {
+        const Viewport viewport = window_.viewport();
+        renderer_->draw(engine, viewport);
+        ui_->draw(engine, viewport);
+        if (screenshotDue) takeScreenshot();
+        window_.present();
+    }
     pacer_.waitForNextFrame();
     if (engine.quitRequested()) closed_ = true;
 }

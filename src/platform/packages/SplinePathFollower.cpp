@@ -77,14 +77,4 @@ void ContinuousSpinner::update() {
                               glm::angleAxis(radians, glm::normalize(axis)));
 }
 
-void ParticleEffect::Play() {
-    if (!isActiveAndEnabled()) return;
-    remaining_ = duration;
-    ++plays_;
-}
-
-void ParticleEffect::update() {
-    if (remaining_ > 0.0f) remaining_ -= engine().deltaTime();
-}
-
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
+#include "platform/render/ParticleEffect.h"  // older includes find the effect here
 
 namespace platform {
 
@@ -46,31 +47,5 @@ public:
     void update() override;
 };
 
-// A particle effect: headless it records its plays; the window draws a burst while it runs.
-class ParticleEffect : public Component {
-public:
-    static void describe(ClassBuilder<ParticleEffect>& c) {
-        c.field("duration", &ParticleEffect::duration)
-            .field("playOnEnable", &ParticleEffect::playOnEnable)
-            .field("color", &ParticleEffect::color)
-            .op("Play", &ParticleEffect::Play);
-    }
-    float duration = 1.0f;
-    bool playOnEnable = true;
-    Vec3 color{1.0f, 0.6f, 0.1f};
-
-    void Play();
-    bool playing() const { return remaining_ > 0.0f; }
-    int plays() const { return plays_; }
-
-    void onEnable() override {
-        if (playOnEnable) Play();
-    }
-    void update() override;
-
-private:
-    float remaining_ = 0.0f;
-    int plays_ = 0;
-};
 
 }  // namespace platform

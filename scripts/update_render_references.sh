@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Rewrites the render tests' reference pictures (tests/render/reference/) from the ci build,
+# in desktop GL; run it after a change of the look, view the pictures, and commit them.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+scripts/build.sh ci --target robocar
+while read -r name seconds; do
+    [[ -z $name || $name == \#* ]] && continue
+    echo "render: $name at $seconds s"
+    xvfb-run -a -s "-screen 0 1280x720x24" build/ci/robocar --window 1280x720 \
+        --script "tests/render/$name.scenario" --screenshot "tests/render/reference/$name.png" \
+        --after "$seconds" > /dev/null
+done < tests/render/shots.txt

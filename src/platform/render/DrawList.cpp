@@ -1,0 +1,151 @@
+#include "platform/render/DrawList.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+
+namespace platform {
+
+namespace {
+
+constexpr float nearClip = 0.3f;
+constexpr int sparksPerEffect = 14;
+
+glm::mat4 modelMatrix(const SceneObject& object) {
+    const glm::mat4 placed = glm::translate(glm::mat4(1.0f), object.position()) *
+                             glm::mat4_cast(object.rotation());
+    return glm::scale(placed, object.lossyScale());
+}
+
+// The scene's axes are x right, y up, z forward; GL looks down -z, so the view mirrors z.
+CameraView cameraView(const SceneObject& object, const Camera& camera, float aspect) {
+    CameraView view;
+    const Quat rotation = object.rotation();
+    view.eye = object.position();
+    const Vec3 right = rotation * Vec3(1, 0, 0);
+    const Vec3 up = rotation * Vec3(0, 1, 0);
+    const Vec3 forward = rotation * Vec3(0, 0, 1);
+    glm::mat4 m(1.0f);
+    for (int i = 0; i < 3; ++i) {
+        m[i][0] = right[i];
+        m[i][1] = up[i];
+        m[i][2] = -forward[i];
+    }
+    m[3][0] = -glm::dot(right, view.eye);
+    m[3][1] = -glm::dot(up, view.eye);
+    m[3][2] = glm::dot(forward, view.eye);
+    view.view = m;
+    view.farClip = std::max(camera.farClip, nearClip * 2);
+    const float fov = glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f));
+    view.projection = glm::perspective(fov, aspect > 0 ? aspect : 1.0f, nearClip, view.farClip);
+    return view;
+}
+
+// The six planes of the view, from the combined matrix; a point is inside when every
+// plane's distance is above zero.
+std::array<glm::vec4, 6> viewPlanes(const glm::mat4& viewProjection) {
+    const glm::mat4 t = glm::transpose(viewProjection);
+    std::array<glm::vec4, 6> planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1],
+                                       t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (auto& p : planes) p /= glm::length(glm::vec3(p));
+    return planes;
+}
+
+bool sphereInView(const std::array<glm::vec4, 6>& planes, const Vec3& centre, float radius) {
+    for (const auto& p : planes)
+        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    return true;
+}
+
+float cullDistance(const Camera& camera, int layer, float farClip) {
+    if (layer < 0 || layer >= static_cast<int>(camera.layerCullDistances.size())) return farClip;
+    const float distance = camera.layerCullDistances[static_cast<std::size_t>(layer)];
+    return distance > 0 ? std::min(distance, farClip) : farClip;
+}
+
+// A number in 0..1 that is the same for the same effect and spark every frame.
+float hashed(std::uint64_t seed, int index, int channel) {
+    std::uint64_t x = seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(index) * 131 +
+                      static_cast<std::uint64_t>(channel) * 7919;
+    x ^= x >> 31;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 29;
+    return static_cast<float>(x % 10007) / 10006.0f;
+}
+
+// A burst: sparks fly out from the effect's place, grow, then fade and fall.
+void addBurst(const ParticleEffect& effect, std::vector<Billboard>& out) {
+    const SceneObject& object = effect.object();
+    const float t = std::clamp(effect.progress(), 0.0f, 1.0f);
+    const float scale = std::max(0.3f, glm::length(object.lossyScale()) / 1.732f);
+    const Vec3 origin = object.position();
+    for (int i = 0; i < sparksPerEffect; ++i) {
+        const Vec3 direction =
+            glm::normalize(Vec3(hashed(object.id(), i, 0) - 0.5f, hashed(object.id(), i, 1) * 0.8f,
+                                hashed(object.id(), i, 2) - 0.5f) +
+                           Vec3(0, 0.05f, 0));
+        const float speed = 0.6f + hashed(object.id(), i, 3) * 1.4f;
+        Billboard spark;
+        spark.position = origin + direction * speed * scale * (0.3f + 2.2f * t) +
+                         Vec3(0, -0.8f * t * t * scale, 0);
+        spark.size = scale * (0.35f + 0.5f * hashed(object.id(), i, 4)) * (1.0f - 0.5f * t);
+        // The core of the burst is brighter than its edge.
+        spark.colour = glm::mix(Vec3(1.0f, 0.95f, 0.7f), effect.color, std::min(1.0f, t * 2.5f));
+        spark.alpha = 1.0f - t * t;
+        out.push_back(spark);
+    }
+}
+
+}  // namespace
+
+DrawList collectDrawList(const Engine& engine, float aspect) {
+    DrawList list;
+    const Camera* camera = Camera::main(engine);
+    if (!camera) return list;
+    list.hasCamera = true;
+    list.camera = cameraView(camera->object(), *camera, aspect);
+    const auto planes = viewPlanes(list.camera.projection * list.camera.view);
+    std::map<std::pair<const MeshData*, const Material*>, std::size_t> batchOf;
+
+    for (const auto& owned : engine.objects()) {
+        const SceneObject& object = *owned;
+        if (!object.activeInHierarchy()) continue;
+        for (const auto& component : object.components()) {
+            if (!component->enabled()) continue;
+            if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) {
+                if (effect->playing()) addBurst(*effect, list.billboards);
+                continue;
+            }
+            const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+            if (!renderer) continue;
+            const MeshData* mesh = proceduralMesh(renderer->mesh);
+            const Material* material = renderer->material.get();
+            if (!mesh || !material) continue;
+            const Vec3 centre = object.position();
+            const float radius = 0.5f * glm::length(object.lossyScale());
+            const float reach = cullDistance(*camera, object.layer(), list.camera.farClip);
+            if (glm::length(centre - list.camera.eye) - radius > reach) continue;
+            if (!sphereInView(planes, centre, radius)) continue;
+            const auto key = std::pair(mesh, material);
+            auto found = batchOf.find(key);
+            if (found == batchOf.end()) {
+                found = batchOf.emplace(key, list.batches.size()).first;
+                list.batches.push_back({renderer->mesh, mesh, material, {}});
+            }
+            list.batches[found->second].models.push_back(modelMatrix(object));
+            list.drawnObjects.push_back(&object);
+            ++list.objectCount;
+        }
+    }
+    return list;
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "platform/core/Math.h"
+#include "platform/render/MeshData.h"
+
+namespace platform {
+
+class Engine;
+class Material;
+
+// Where the frame is seen from: the main camera's pose and lens.
+struct CameraView {
+    Vec3 eye{0.0f};
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    float farClip = 1000.0f;
+};
+
+// Every object of one mesh and one material: one instanced draw.
+struct DrawBatch {
+    std::string meshName;
+    const MeshData* mesh = nullptr;
+    const Material* material = nullptr;
+    std::vector<glm::mat4> models;
+};
+
+// A particle of a running effect, drawn as a sprite facing the camera.
+struct Billboard {
+    Vec3 position{0.0f};
+    float size = 1.0f;
+    Vec3 colour{1.0f};
+    float alpha = 1.0f;
+};
+
+// What the 3D pass draws this frame, as data: found from the scene without any GL, so the
+// rules of what is seen can be tested headless.
+struct DrawList {
+    bool hasCamera = false;
+    CameraView camera;
+    std::vector<DrawBatch> batches;  // in order of first appearance in the scene
+    std::vector<Billboard> billboards;
+    int objectCount = 0;
+    // Drawn objects by name, in scene order (tests and the benchmark read it).
+    std::vector<const class SceneObject*> drawnObjects;
+};
+
+// Every active mesh renderer with a known mesh and a material, seen from the main camera
+// through a window of ASPECT (width / height); an object further than its layer's cull
+// distance, or the far clip, or outside the view is left out.
+DrawList collectDrawList(const Engine& engine, float aspect);
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+struct MeshVertex {
+    Vec3 position;
+    Vec2 uv;
+};
+
+// A triangle mesh of one unit in each axis, centred on its origin (a plane lies at y = 0,
+// facing up). Flat shading comes from the faces, so vertices carry no normals.
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    // The texture repeats along the longer side as often as that is longer than the other.
+    bool tilesAlongLength = false;
+};
+
+// The procedural set the scenes name: "cube", "cylinder" (axis y), "wheel" (axis x, with a
+// hub), "plane", "sphere", "wedge" (a ramp rising toward +z). None for an unknown name.
+const MeshData* proceduralMesh(const std::string& name);
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/core/ClassBuilder.h"
+#include "platform/core/Component.h"
+
+namespace platform {
+
+// A particle effect: headless it records its plays; the window draws a burst while it runs.
+class ParticleEffect : public Component {
+public:
+    static void describe(ClassBuilder<ParticleEffect>& c) {
+        c.field("duration", &ParticleEffect::duration)
+            .field("playOnEnable", &ParticleEffect::playOnEnable)
+            .field("color", &ParticleEffect::color)
+            .op("Play", &ParticleEffect::Play);
+    }
+    float duration = 1.0f;
+    bool playOnEnable = true;
+    Vec3 color{1.0f, 0.6f, 0.1f};
+
+    void Play();
+    bool playing() const { return remaining_ > 0.0f; }
+    // How far the running burst is, 0 at its start to 1 at its end.
+    float progress() const { return duration > 0.0f ? 1.0f - remaining_ / duration : 1.0f; }
+    int plays() const { return plays_; }
+
+    void onEnable() override {
+        if (playOnEnable) Play();
+    }
+    void update() override;
+
+private:
+    float remaining_ = 0.0f;
+    int plays_ = 0;
+};
+
+}  // namespace platform
