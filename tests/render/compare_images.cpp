@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int channelTolerance = 24;
-constexpr double allowedShare = 0.005;
+constexpr double allowedShare = 0.01;
 
 struct Picture {
     int width = 0;

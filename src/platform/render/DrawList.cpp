@@ -81,22 +81,30 @@ float hashed(std::uint64_t seed, int index, int channel) {
     return static_cast<float>(x % 10007) / 10006.0f;
 }
 
+// The same for the same effect's name and play in every run, whatever else the scene holds.
+std::uint64_t burstSeed(const ParticleEffect& effect) {
+    std::uint64_t seed = 1469598103934665603ull;
+    for (unsigned char c : effect.object().name()) seed = (seed ^ c) * 1099511628211ull;
+    return seed + static_cast<std::uint64_t>(effect.plays());
+}
+
 // A burst: sparks fly out from the effect's place, grow, then fade and fall.
 void addBurst(const ParticleEffect& effect, std::vector<Billboard>& out) {
     const SceneObject& object = effect.object();
+    const std::uint64_t seed = burstSeed(effect);
     const float t = std::clamp(effect.progress(), 0.0f, 1.0f);
     const float scale = std::max(0.3f, glm::length(object.lossyScale()) / 1.732f);
     const Vec3 origin = object.position();
     for (int i = 0; i < sparksPerEffect; ++i) {
         const Vec3 direction =
-            glm::normalize(Vec3(hashed(object.id(), i, 0) - 0.5f, hashed(object.id(), i, 1) * 0.8f,
-                                hashed(object.id(), i, 2) - 0.5f) +
+            glm::normalize(Vec3(hashed(seed, i, 0) - 0.5f, hashed(seed, i, 1) * 0.8f,
+                                hashed(seed, i, 2) - 0.5f) +
                            Vec3(0, 0.05f, 0));
-        const float speed = 0.6f + hashed(object.id(), i, 3) * 1.4f;
+        const float speed = 0.6f + hashed(seed, i, 3) * 1.4f;
         Billboard spark;
         spark.position = origin + direction * speed * scale * (0.3f + 2.2f * t) +
                          Vec3(0, -0.8f * t * t * scale, 0);
-        spark.size = scale * (0.35f + 0.5f * hashed(object.id(), i, 4)) * (1.0f - 0.5f * t);
+        spark.size = scale * (0.35f + 0.5f * hashed(seed, i, 4)) * (1.0f - 0.5f * t);
         // The core of the burst is brighter than its edge.
         spark.colour = glm::mix(Vec3(1.0f, 0.95f, 0.7f), effect.color, std::min(1.0f, t * 2.5f));
         spark.alpha = 1.0f - t * t;
