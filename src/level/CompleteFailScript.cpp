@@ -41,9 +41,16 @@ void CompleteFailScript::onTriggerEnter(platform::Collider& other) {
     const std::string& role = gameObject().tag();
     if (role == tags::Finish) reachFinish();
     if (role == tags::Fall) {
+        followBodyInPlay();
         setCarFrozen(true);
         reSpawnPosition();
     }
+}
+
+// The robot falls and is revived as the car is: the body in play is the one put back.
+void CompleteFailScript::followBodyInPlay() {
+    if (auto* manager = Handler.get(); manager && manager->activeCar)
+        currentCar = manager->activeCar;
 }
 
 void CompleteFailScript::reachFinish() {
@@ -62,6 +69,7 @@ platform::Sequence CompleteFailScript::completeCall() {
 }
 
 void CompleteFailScript::reSpawnPosition() {
+    followBodyInPlay();
     setCarFrozen(true);
     if (auto* gameplay = handler.get()) gameplay->ShowGameButtons();
     platform::setActive(reviveButton, false);

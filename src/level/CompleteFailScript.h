@@ -37,6 +37,7 @@ public:
 private:
     void reachFinish();
     void setCarFrozen(bool frozen);
+    void followBodyInPlay();
     void moveCarBack();
     void stopFollowingCar();
 };

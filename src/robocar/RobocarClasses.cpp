@@ -8,6 +8,7 @@
 #include "robocar/EffectBlast.h"
 #include "robocar/ExplodingProjectile.h"
 #include "robocar/ExplosionPhysicsForce.h"
+#include "robocar/EyeScript.h"
 #include "robocar/RoboEventScript.h"
 #include "robocar/TargetScriptPlayer.h"
 #include "robocar/TransformationControllerScript.h"
@@ -30,6 +31,7 @@ void registerRobocarClasses() {
     registry.add<AnimationDisable>("AnimationDisable");
     registry.add<grenadeScript>("grenadeScript");
     registry.add<ActivateTime>("ActivateTime");
+    registry.add<EyeScript>("EyeScript");
 }
 
 }  // namespace game

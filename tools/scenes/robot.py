@@ -87,6 +87,14 @@ def hand(ids):
                        euler=(-values.GRENADE_THROW_PITCH, 0, 0))
 
 
+def eye(ids, palette):
+    """Looks straight ahead from the robot's chest and keeps its crosshair on what it sees."""
+    eye = SceneObject(ids, "Eye", layer=PLAYER_LAYER, position=values.ROBO_EYE)
+    marker = solid(ids, "CrossHair", "sphere", palette["spark"],
+                   size=(values.CROSSHAIR_SIZE,) * 3, layer=values.LAYER_EFFECTS)
+    return eye.add("EyeScript", CrossHair=marker.id).adopt(marker)
+
+
 def jump_effect(ids):
     effect = SceneObject(ids, "JumpEffect", tag=values.TAG_EFFECT, layer=values.LAYER_EFFECTS, active=False)
     return effect.add("ParticleEffect", duration=values.JUMP_SECONDS,

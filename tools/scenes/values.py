@@ -305,6 +305,9 @@ ROCKET_RECOIL = 0.3
 # Grenades leave the right hand pitched up; with the throw force they leave at 9 units a
 # second and land about ten units ahead, well outside their own blast.
 GRENADE_COUNT = 5
+# The crosshair looks out level with the guns, from just ahead of the robot's capsule.
+ROBO_EYE = (0, 2.2, 0.9)
+CROSSHAIR_SIZE = 0.3
 GRENADE_HAND = (0.9, 2.4, 1.0)
 GRENADE_THROW_PITCH = 25
 GRENADE_MASS = 1.0

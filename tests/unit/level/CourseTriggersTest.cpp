@@ -3,9 +3,11 @@
 #include "../support/GameFixture.h"
 #include "level/CompleteFailScript.h"
 #include "level/GameOverScript.h"
+#include "level/SceneManagerG.h"
 #include "level/lastCheckPointScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/packages/VehicleCameraController.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/UIImage.h"
 
@@ -187,6 +189,26 @@ TEST_F(CourseTriggersTest, AFallWithNoCheckpointOfThisLevelStoredStartsTheCarAtT
         for (float v : {car().position().x, car().position().y, car().position().z})
             EXPECT_TRUE(std::isfinite(v));
     }
+}
+
+TEST_F(CourseTriggersTest, ARobotInAFallZoneGoesBackAsTheCarDoes) {
+    loadCourse(2);
+    platform::SceneObject& robo = object("Robo");
+    auto& roboBody = engine().addComponent<platform::RigidBody>(robo);
+    roboBody.useGravity = false;
+    engine().addComponent<platform::BoxCollider>(robo).size = Vec3(1.0f, 2.0f, 1.0f);
+    robo.setLayer(8);
+    robo.setPosition(Vec3(2.0f, 0.0f, 0.0f));
+    robo.setActive(true);
+    car().setActive(false);
+    component<game::SceneManagerG>("SceneManager").activeCar = &robo;
+    frames(1);
+    roboBody.setVelocity(Vec3(0.0f, 0.0f, -speed));
+    ASSERT_TRUE(framesUntil([&] { return roboBody.isKinematic; }));
+    EXPECT_NEAR(glm::distance(robo.position(), spawnOf(2)), 0.0f, 1e-4f);
+    EXPECT_FALSE(carBody().isKinematic);
+    seconds(0.5);
+    EXPECT_FALSE(roboBody.isKinematic);
 }
 
 TEST_F(CourseTriggersTest, FinishCompletesTheLevelOnceTwoSecondsAfterTheFirstEntry) {
