@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Paths.h"
+#include "app/autoplay/AutoplayRun.h"
 #include "app/demo/HeadlessDemo.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "app/window/WindowedPlay.h"
@@ -47,6 +48,8 @@ int runApp(int argc, char** argv) {
         }
         case CommandLine::Action::Demo:
             return runHeadlessDemo(assetsDir(), dataDir(line.dataDir), std::cout);
+        case CommandLine::Action::Autoplay:
+            return runAutoplayLevel(assetsDir(), line.level, line.timeLimit, std::cout);
         case CommandLine::Action::Window:
             return runWindowed(windowedOptions(line), std::cout, std::cerr);
     }

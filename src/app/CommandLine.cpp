@@ -126,6 +126,9 @@ const char* usageText() {
            "      2 a script that cannot run\n"
            "  robocar --headless --demo [--data-dir PATH]\n"
            "      play from the main menu through level 1 and back, printing each step\n"
+           "  robocar --headless --autoplay [--level N] [--time-limit SECONDS]\n"
+           "      play level N (1 unless told) with the autoplay; prints\n"
+           "      \"level N: won|lost T s K kills D deaths\", exit 0 only when won\n"
            "  --data-dir PATH (or ROBOCAR_DATA_DIR) chooses the folder of the saved game\n";
 }
 
@@ -135,6 +138,7 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
     bool headless = false;
     bool windowOption = false;
     bool afterGiven = false;
+    bool levelGiven = false;
     try {
         if (!args.empty() && args.front() == "scenario") {
             in.next();
@@ -153,6 +157,14 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
                 headless = true;
             } else if (arg == "--demo") {
                 line.action = CommandLine::Action::Demo;
+            } else if (arg == "--autoplay") {
+                line.action = CommandLine::Action::Autoplay;
+            } else if (auto level = in.valueOf("--level", arg)) {
+                line.level = wholeNumber("--level", *level, 1, 10);
+                levelGiven = true;
+            } else if (auto limit = in.valueOf("--time-limit", arg)) {
+                line.timeLimit = seconds("--time-limit", *limit);
+                levelGiven = true;
             } else if (auto dir = in.valueOf("--data-dir", arg)) {
                 line.dataDir = *dir;
             } else {
@@ -163,10 +175,13 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
     } catch (const BadCommandLine& problem) {
         return std::string(problem.what());
     }
-    if (line.action == CommandLine::Action::Demo && !headless)
-        return std::string("the demo runs headless only: add --headless");
-    if (headless && line.action != CommandLine::Action::Demo)
-        return std::string("--headless needs --demo");
+    const bool headlessAction = line.action == CommandLine::Action::Demo ||
+                                line.action == CommandLine::Action::Autoplay;
+    if (headlessAction && !headless)
+        return std::string("the demo and the autoplay run headless only: add --headless");
+    if (headless && !headlessAction) return std::string("--headless needs --demo or --autoplay");
+    if (levelGiven && line.action != CommandLine::Action::Autoplay)
+        return std::string("--level and --time-limit go with --autoplay");
     if (headless && windowOption)
         return std::string("the window's options do not go with --headless");
     if (line.screenshotFile.has_value() != afterGiven)

@@ -8,12 +8,14 @@ namespace app {
 
 // What the robocar executable was asked to do.
 struct CommandLine {
-    enum class Action { Window, Usage, Scenario, Demo };
+    enum class Action { Window, Usage, Scenario, Demo, Autoplay };
     Action action = Action::Window;
     std::vector<std::string> scenarioFiles;
     std::optional<std::string> storeFile;  // scenario --store
     bool verbose = false;                  // scenario --verbose
     std::optional<std::string> dataDir;    // --data-dir
+    int level = 1;                         // --autoplay --level N
+    double timeLimit = 900.0;              // --autoplay --time-limit SECONDS of game time
 
     // The window.
     int windowWidth = 1280;  // --window WxH

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/autoplay/Autoplay.h"
 #include "app/scenario/CommandRunner.h"
 #include "app/scenario/ScriptError.h"
 #include "app/scenario/TargetResolver.h"
@@ -29,6 +30,22 @@ void DemoDriver::waitFor(std::string_view expectation, double seconds) {
         session_.runFrames(1);
     }
     throw ScriptError(*failure + " after " + std::to_string(std::lround(seconds)) + " s");
+}
+
+bool DemoDriver::playLevel(double seconds) {
+    platform::Engine& engine = session_.engine();
+    ScreenFingers fingers(engine);
+    Autoplay autoplay(engine, fingers);
+    const double until = engine.timeSeconds() + seconds;
+    std::string kills = read("GameplayScript.KillText.text");
+    while (autoplay.outcome() == Autoplay::Outcome::Playing && engine.timeSeconds() < until) {
+        autoplay.step();
+        session_.runFrames(1);
+        const std::string now = read("GameplayScript.KillText.text");
+        if (now != kills) say("Kills " + now);
+        kills = now;
+    }
+    return autoplay.outcome() == Autoplay::Outcome::Won;
 }
 
 }  // namespace app

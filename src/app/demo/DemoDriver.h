@@ -23,6 +23,9 @@ public:
     // time.
     void waitFor(std::string_view expectation, double seconds);
     void say(const std::string& text) { out_ << text << '\n'; }
+    // Fights the level out with the autoplay, on the screen's buttons alone, saying each kill;
+    // true when it was won within SECONDS of game time.
+    bool playLevel(double seconds);
 
 private:
     ScenarioSession& session_;

@@ -7,8 +7,7 @@ namespace app {
 
 namespace {
 
-// The player's road, by the buttons a player presses; only the kills, which need a fight,
-// are reported to the mission controller directly.
+// The player's road, by the buttons a player presses; the autoplay fights the level out.
 void playRoad(DemoDriver& demo) {
     demo.run("open MainMenu");
     demo.run("frames 1");
@@ -35,12 +34,7 @@ void playRoad(DemoDriver& demo) {
     const std::string kills = demo.read("GameplayScript.TotalEnemy");
     demo.say(level + ": countdown over, " + kills + " kills to win");
 
-    for (int kill = 1; kill <= std::stoi(kills); ++kill) {
-        demo.run("call GameplayScript countchkpoint");
-        demo.run("frames 1");
-        demo.say("Kills " + demo.read("GameplayScript.KillText.text"));
-    }
-    demo.waitFor("GameplayScript.GameCompleteDialog.activeInHierarchy == true", 10.0);
+    if (!demo.playLevel(600.0)) throw ScriptError("the autoplay did not win " + level);
     demo.say("Level complete");
 
     demo.run("click button:GameplayScript.HomeBtnClicked");

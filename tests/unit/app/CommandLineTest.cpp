@@ -43,6 +43,12 @@ TEST(CommandLine, ReadsTheCommandsAndTheirOptions) {
     EXPECT_EQ(demo.action, Action::Demo);
     EXPECT_EQ(demo.dataDir, "/tmp/d");
     EXPECT_FALSE(parse({"--demo", "--headless"}).dataDir.has_value());
+
+    const CommandLine autoplay = parse({"--headless", "--autoplay", "--level", "7"});
+    EXPECT_EQ(autoplay.action, Action::Autoplay);
+    EXPECT_EQ(autoplay.level, 7);
+    EXPECT_EQ(parse({"--headless", "--autoplay"}).level, 1);
+    EXPECT_EQ(parse({"--headless", "--autoplay", "--time-limit=60"}).timeLimit, 60.0);
 }
 
 TEST(CommandLine, RejectsWhatItDoesNotKnowWithTheReason) {
@@ -52,8 +58,12 @@ TEST(CommandLine, RejectsWhatItDoesNotKnowWithTheReason) {
         {{"scenario"}, "scenario needs at least one FILE"},
         {{"scenario", "--store"}, "--store needs a value"},
         {{"scenario", "--seed", "3", "a"}, "unknown option for scenario: --seed"},
-        {{"--demo"}, "the demo runs headless only: add --headless"},
-        {{"--headless"}, "--headless needs --demo"},
+        {{"--demo"}, "the demo and the autoplay run headless only: add --headless"},
+        {{"--autoplay"}, "the demo and the autoplay run headless only: add --headless"},
+        {{"--headless"}, "--headless needs --demo or --autoplay"},
+        {{"--headless", "--autoplay", "--level", "11"},
+         "--level needs a whole number from 1 to 10, not 11"},
+        {{"--headless", "--demo", "--level", "2"}, "--level and --time-limit go with --autoplay"},
         {{"--window", "800"}, "--window needs WIDTHxHEIGHT, not 800"},
         {{"--window", "10x600"}, "--window needs a whole number from 64 to 16384, not 10"},
         {{"--fps", "-1"}, "--fps needs a whole number from 0 to 1000, not -1"},

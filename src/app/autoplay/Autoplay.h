@@ -1,0 +1,60 @@
+#pragma once
+#include <optional>
+#include <set>
+#include <string>
+
+#include "app/autoplay/Fingers.h"
+#include "platform/core/Math.h"
+
+namespace platform {
+class Engine;
+class SceneObject;
+}  // namespace platform
+
+namespace app {
+
+// Plays a level as a player would, through the on-screen controls alone: past the intro and
+// the objective, into the robot, then to the finish where the level has one, else to the
+// nearest enemy, along the navigation mesh; it faces its target, fires when its sight meets
+// it, sends rockets and grenades after enemies too low for its gun, and jumps when stuck.
+// It looks at the game as the screen shows it; it changes it only with FINGERS.
+class Autoplay {
+public:
+    enum class Outcome { Playing, Won, Lost };
+
+    Autoplay(platform::Engine& engine, Fingers& fingers) : engine_(engine), fingers_(fingers) {}
+
+    // One frame's look and touch; call it before each frame runs.
+    void step();
+    Outcome outcome() const { return outcome_; }
+    int deaths() const { return deaths_; }
+
+private:
+    void fight(platform::SceneObject& robot);
+    platform::SceneObject* nearestEnemy(const platform::Vec3& from) const;
+    platform::SceneObject* finish(const platform::Vec3& from) const;
+    // The heading to take toward GOAL along the mesh.
+    platform::Vec3 headingToward(const platform::Vec3& from, const platform::Vec3& goal);
+    bool sightMeets(const platform::SceneObject& robot, const platform::SceneObject& enemy) const;
+    void turnToward(const platform::SceneObject& robot, const platform::Vec3& direction,
+                    float tolerance);
+    void hold(const std::string& button, bool down);
+    void watchForStuck(const platform::Vec3& at, bool walking);
+    void noteOutcome();
+
+    platform::Engine& engine_;
+    Fingers& fingers_;
+    Outcome outcome_ = Outcome::Playing;
+    int deaths_ = 0;
+    bool bodyWasDown_ = false;
+    std::set<std::string> held_;
+    double nextRocket_ = 0.0;
+    double nextGrenade_ = 0.0;
+    double nextPath_ = 0.0;
+    std::optional<platform::Vec3> pathCorner_;
+    platform::Vec3 stuckFrom_{0.0f};
+    double stuckSince_ = 0.0;
+    double jumpUntil_ = 0.0;
+};
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#include "app/autoplay/AutoplayRun.h"
+
+#include <iomanip>
+#include <sstream>
+
+#include "app/GameRun.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/autoplay/StateDigest.h"
+#include "game/PreferenceKeys.h"
+#include "level/GameplayScript.h"
+
+namespace app {
+namespace {
+
+constexpr double frameSeconds = 1.0 / 60.0;
+// A run that has not killed for this long is stuck: it ends, lost.
+constexpr double stuckSeconds = 180.0;
+
+}  // namespace
+
+int runAutoplayLevel(const std::filesystem::path& assetsDir, int level, double limitSeconds,
+                     std::ostream& out) {
+    auto store = platform::PreferenceStore::inMemory();
+    store->setInt(game::keys::CurrentLevel, level);
+    GameRun run(assetsDir, *store, platform::LocalAds::Mode::Scripted);
+    platform::Engine& engine = run.engine();
+    engine.loadSceneNow("Gameplay");
+    ScreenFingers fingers(engine);
+    Autoplay autoplay(engine, fingers);
+    double levelStart = -1.0;
+    double lastKill = 0.0;
+    int kills = 0;
+    while (autoplay.outcome() == Autoplay::Outcome::Playing &&
+           engine.timeSeconds() < limitSeconds && engine.timeSeconds() - lastKill < stuckSeconds) {
+        autoplay.step();
+        engine.runFrame(frameSeconds);
+        const auto* gameplay = game::GameplayScript::MyGameplay.get();
+        if (levelStart < 0.0 && gameplay && gameplay->TotalEnemy > 0)
+            levelStart = engine.timeSeconds();
+        if (game::GameplayScript::EnemyKill != kills) {
+            kills = game::GameplayScript::EnemyKill;
+            lastKill = engine.timeSeconds();
+        }
+    }
+    const bool won = autoplay.outcome() == Autoplay::Outcome::Won;
+    const double played = levelStart < 0.0 ? 0.0 : engine.timeSeconds() - levelStart;
+    std::ostringstream line;
+    line << "level " << level << ": " << (won ? "won" : "lost") << ' ' << std::fixed
+         << std::setprecision(1) << played << " s " << game::GameplayScript::EnemyKill
+         << " kills " << autoplay.deaths() << " deaths";
+    out << line.str() << '\n'
+        << "digest " << std::hex << std::setw(16) << std::setfill('0') << stateDigest(engine)
+        << std::dec << '\n';
+    return won ? 0 : 1;
+}
+
+}  // namespace app
