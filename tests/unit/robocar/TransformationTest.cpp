@@ -1,7 +1,9 @@
 #include "RobocarFixture.h"
+#include "platform/anim/Animator.h"
 #include "platform/packages/Minimap.h"
 #include "platform/packages/ThirdPersonCamera.h"
 #include "platform/packages/VehicleCameraController.h"
+#include "robocar/AnimControllerScript.h"
 #include "robocar/TransformationControllerScript.h"
 
 namespace robocar_tests {
@@ -125,6 +127,44 @@ TEST_F(RobocarTransformation, TheHiddenBodyLosesItsSpeed) {
     steps(5);
     EXPECT_EQ(body("Car").velocity(), Vec3(0.0f));
     EXPECT_EQ(object("Car").position(), shownAt);
+}
+
+TEST_F(RobocarTransformation, TheShortHandoverShowsTheRobotAloneAndItsCameraRightAfter) {
+    object("Car").setPosition(Vec3(5.0f, 0.0f, 7.0f));
+    component<game::AnimControllerScript>("CarAnim").vehicleToRobo();  // never started up
+    EXPECT_FALSE(object("Robo").activeSelf());  // it finds no controller before its start-up
+
+    object("CarAnim").setActive(true);
+    steps(1);  // started up
+    object("CarAnim").setActive(false);
+    component<game::AnimControllerScript>("CarAnim").vehicleToRobo();
+    EXPECT_TRUE(object("Robo").activeSelf());
+    EXPECT_FALSE(object("Car").activeSelf());
+    EXPECT_EQ(object("Robo").position(), Vec3(5.0f, 0.0f, 7.0f));
+    EXPECT_EQ(manager().activeCar.get(), &object("Car"));
+    EXPECT_TRUE(object("CarControls").activeSelf());
+    EXPECT_FALSE(object("RoboControls").activeSelf());
+    steps(1);
+    EXPECT_TRUE(robotCameraOn());
+}
+
+TEST_F(RobocarTransformation, AnimationEventsHideTheirObjectOrStopTheirController) {
+    for (const std::string handler : {"AnimEvent", "AnimationDisable"}) {
+        SCOPED_TRACE(handler);
+        const bool hides = handler == "AnimEvent";
+        json clip = {{"name", "Once"},
+                     {"length", 0.1},
+                     {"events",
+                      {{{"time", 0.1},
+                        {"call", ts::binding(50, handler, hides ? "OffObject" : "Disable")}}}}};
+        load(json::array({ts::sceneObject(
+            50, "Animated",
+            {ts::component("Animator", {{"clips", {clip}}, {"defaultClip", "Once"}}),
+             ts::component(handler)})}));
+        frames(10);
+        EXPECT_EQ(object("Animated").activeSelf(), !hides);
+        EXPECT_EQ(component<platform::Animator>("Animated").enabled(), hides);
+    }
 }
 
 }  // namespace
