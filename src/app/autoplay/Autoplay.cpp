@@ -99,7 +99,8 @@ void Autoplay::noteOutcome() {
     else if (gameplay->GameFailDialog && gameplay->GameFailDialog->activeInHierarchy())
         outcome_ = Outcome::Lost;
     if (outcome_ != Outcome::Playing)
-        for (const std::string& button : std::set<std::string>(held_)) hold(button, false);
+        for (const char* button : {fireButton, rocketButton, walkButton, leftButton, rightButton})
+            hold(button, false);
 }
 
 void Autoplay::fight(SceneObject& robot) {
@@ -118,8 +119,9 @@ void Autoplay::fight(SceneObject& robot) {
             fire = std::abs(turnDegrees(robot.forward(), toEnemy)) < 3.0f;
             walk = enemyDistance > closeEnough;
         } else {
+            // Out of sight: walk round whatever is in the way.
             heading = headingToward(at, enemy->position());
-            walk = enemyDistance > closeEnough;
+            walk = enemyDistance > grenadeRange / 2;
             // Too low for the gun, or out of its sight: rockets home, grenades fly over.
             if (enemyDistance < rocketRange && now >= nextRocket_ &&
                 buttonShown(engine_, rocketButton)) {
@@ -135,12 +137,11 @@ void Autoplay::fight(SceneObject& robot) {
         heading = headingToward(at, goal->position());
         walk = true;
     }
-    if (held_.count(rocketButton) && now >= nextRocket_ - rocketInterval + 0.3)
+    if (buttonHeld(engine_, rocketButton) && now >= nextRocket_ - rocketInterval + 0.3)
         hold(rocketButton, false);
     hold(fireButton, fire);
     if (now < jumpUntil_) {
-        hold(rightButton, true);
-        hold(leftButton, false);
+        steer(1);
     } else {
         turnToward(robot, heading, fire ? 1.0f : 3.0f);
     }
@@ -190,20 +191,23 @@ bool Autoplay::sightMeets(const SceneObject& robot, const SceneObject& enemy) co
 
 void Autoplay::turnToward(const SceneObject& robot, const Vec3& direction, float tolerance) {
     const float turn = turnDegrees(robot.forward(), direction);
-    hold(rightButton, turn > tolerance);
-    hold(leftButton, turn < -tolerance);
+    steer(turn > tolerance ? 1 : turn < -tolerance ? -1 : 0);
 }
 
+// Each pad button sets the turn when pressed and clears it when let go, so the other thumb
+// lets go first.
+void Autoplay::steer(int side) {
+    if (side <= 0) hold(rightButton, false);
+    if (side >= 0) hold(leftButton, false);
+    if (side > 0) hold(rightButton, true);
+    if (side < 0) hold(leftButton, true);
+}
+
+// The screen tells what is held: a button that hid meanwhile was let go of.
 void Autoplay::hold(const std::string& button, bool down) {
-    const bool held = held_.count(button) > 0;
-    if (down == held) return;
-    if (down) {
-        fingers_.press(button);
-        held_.insert(button);
-    } else {
-        fingers_.release(button);
-        held_.erase(button);
-    }
+    if (down == buttonHeld(engine_, button)) return;
+    if (down && buttonShown(engine_, button)) fingers_.press(button);
+    if (!down) fingers_.release(button);
 }
 
 // Walking without getting anywhere: jump, and turn aside for a moment.

@@ -1,6 +1,5 @@
 #pragma once
 #include <optional>
-#include <set>
 #include <string>
 
 #include "app/autoplay/Fingers.h"
@@ -38,6 +37,7 @@ private:
     bool sightMeets(const platform::SceneObject& robot, const platform::SceneObject& enemy) const;
     void turnToward(const platform::SceneObject& robot, const platform::Vec3& direction,
                     float tolerance);
+    void steer(int side);  // -1 left, 0 straight, 1 right
     void hold(const std::string& button, bool down);
     void watchForStuck(const platform::Vec3& at, bool walking);
     void noteOutcome();
@@ -47,7 +47,6 @@ private:
     Outcome outcome_ = Outcome::Playing;
     int deaths_ = 0;
     bool bodyWasDown_ = false;
-    std::set<std::string> held_;
     double nextRocket_ = 0.0;
     double nextGrenade_ = 0.0;
     double nextPath_ = 0.0;

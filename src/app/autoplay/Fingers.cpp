@@ -39,4 +39,9 @@ bool buttonShown(const platform::Engine& engine, const std::string& button) {
     return found && found->canFire();
 }
 
+bool buttonHeld(const platform::Engine& engine, const std::string& button) {
+    auto* found = shownButton(engine, button);
+    return found && found->pressed();
+}
+
 }  // namespace app

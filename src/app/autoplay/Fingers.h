@@ -20,6 +20,8 @@ public:
 
 // Whether BUTTON is on screen and usable now: what a player sees.
 bool buttonShown(const platform::Engine& engine, const std::string& button);
+// Whether BUTTON is on screen and held down.
+bool buttonHeld(const platform::Engine& engine, const std::string& button);
 
 // Fingers on the game's screen: the button must be shown and usable, as under a real finger.
 class ScreenFingers : public Fingers {
