@@ -97,7 +97,9 @@ def camera_rig(main_camera, car, robo):
     far = (values.CAR_CAMERA_FAR, values.ROBO_CAMERA_FAR)
     main_camera.add("VehicleCameraController", target=car.id, distance=near[0],
                     height=values.FOLLOW_CAMERA_HEIGHT, enabled=False)
-    main_camera.add("ThirdPersonCamera", target=robo.id, distance=near[1], enabled=False)
+    main_camera.add("ThirdPersonCamera", target=robo.id, distance=near[1],
+                    shoulder=values.ROBO_CAMERA_SHOULDER, height=values.ROBO_CAMERA_HEIGHT,
+                    lookHeight=values.ROBO_CAMERA_LOOK_HEIGHT, enabled=False)
     main_camera.add("Animator", clips=[_pull("Near", far, near), _pull("Far", near, far)],
                     defaultClip="Near",
                     transitions=[{"from": "Near", "to": "Far", "bool": "Far", "value": True},

@@ -286,8 +286,12 @@ TRANSFORM_ROLL = 0.8
 # The cameras pull back while a transformation plays.
 CAR_CAMERA_NEAR = 7.0
 CAR_CAMERA_FAR = 11.0
-ROBO_CAMERA_NEAR = 4.0
-ROBO_CAMERA_FAR = 8.0
+ROBO_CAMERA_NEAR = 6.0
+ROBO_CAMERA_FAR = 10.0
+# Over the right shoulder and above the head, so the robot leaves the middle of the view clear.
+ROBO_CAMERA_SHOULDER = 1.4
+ROBO_CAMERA_HEIGHT = 4.2
+ROBO_CAMERA_LOOK_HEIGHT = 2.2
 CAMERA_PULL_SECONDS = 0.6
 # The robot on foot: an upright capsule; its clips swing its limbs.
 ROBO_CAPSULE_RADIUS = 0.7
