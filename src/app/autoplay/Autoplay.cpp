@@ -19,6 +19,7 @@ using platform::Vec3;
 
 constexpr const char* skipButton = "Canvas/SkipButton";
 constexpr const char* okButton = "ObjectiveDialog/OkButton";
+constexpr const char* reviveButton = "GameFailDialog/ReviveButton";
 constexpr const char* toRobotButton = "CarControls/ToRobotButton";
 constexpr const char* fireButton = "RoboControls/FireButton";
 constexpr const char* rocketButton = "RoboControls/RocketButton";
@@ -94,10 +95,17 @@ void Autoplay::noteOutcome() {
     bodyWasDown_ = down;
     auto* gameplay = game::GameplayScript::MyGameplay.get();
     if (!gameplay) return;
-    if (gameplay->GameCompleteDialog && gameplay->GameCompleteDialog->activeInHierarchy())
+    if (gameplay->GameCompleteDialog && gameplay->GameCompleteDialog->activeInHierarchy()) {
         outcome_ = Outcome::Won;
-    else if (gameplay->GameFailDialog && gameplay->GameFailDialog->activeInHierarchy())
-        outcome_ = Outcome::Lost;
+    } else if (gameplay->GameFailDialog && gameplay->GameFailDialog->activeInHierarchy()) {
+        // A video puts the robot-car back in the fight, a few times.
+        if (revivesLeft_ > 0 && buttonShown(engine_, reviveButton)) {
+            --revivesLeft_;
+            fingers_.tap(reviveButton);
+        } else if (!buttonShown(engine_, reviveButton) || revivesLeft_ == 0) {
+            outcome_ = Outcome::Lost;
+        }
+    }
     if (outcome_ != Outcome::Playing)
         for (const char* button : {fireButton, rocketButton, walkButton, leftButton, rightButton})
             hold(button, false);
@@ -119,19 +127,19 @@ void Autoplay::fight(SceneObject& robot) {
             fire = std::abs(turnDegrees(robot.forward(), toEnemy)) < 3.0f;
             walk = enemyDistance > closeEnough;
         } else {
-            // Out of sight: walk round whatever is in the way.
+            // Out of sight (too low for the gun, or round a corner): walk round what is in
+            // the way; grenades fly over it.
             heading = headingToward(at, enemy->position());
             walk = enemyDistance > grenadeRange / 2;
-            // Too low for the gun, or out of its sight: rockets home, grenades fly over.
-            if (enemyDistance < rocketRange && now >= nextRocket_ &&
-                buttonShown(engine_, rocketButton)) {
-                hold(rocketButton, true);
-                nextRocket_ = now + rocketInterval;
-            } else if (enemyDistance < grenadeRange && now >= nextGrenade_) {
-                turnToward(robot, toEnemy, 5.0f);
+            if (enemyDistance < grenadeRange && now >= nextGrenade_) {
                 fingers_.tap(grenadeButton);
                 nextGrenade_ = now + grenadeInterval;
             }
+        }
+        // Rockets home on what the gun cannot reach and finish what it can.
+        if (enemyDistance < rocketRange && now >= nextRocket_ && buttonShown(engine_, rocketButton)) {
+            hold(rocketButton, true);
+            nextRocket_ = now + rocketInterval;
         }
     } else if (goal) {
         heading = headingToward(at, goal->position());

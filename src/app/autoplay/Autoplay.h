@@ -15,7 +15,8 @@ namespace app {
 // Plays a level as a player would, through the on-screen controls alone: past the intro and
 // the objective, into the robot, then to the finish where the level has one, else to the
 // nearest enemy, along the navigation mesh; it faces its target, fires when its sight meets
-// it, sends rockets and grenades after enemies too low for its gun, and jumps when stuck.
+// it, sends rockets after its targets and grenades over what it cannot see past, jumps when
+// stuck, and watches the revive video when the level is lost, up to three times.
 // It looks at the game as the screen shows it; it changes it only with FINGERS.
 class Autoplay {
 public:
@@ -46,6 +47,7 @@ private:
     Fingers& fingers_;
     Outcome outcome_ = Outcome::Playing;
     int deaths_ = 0;
+    int revivesLeft_ = 3;
     bool bodyWasDown_ = false;
     double nextRocket_ = 0.0;
     double nextGrenade_ = 0.0;

@@ -23,6 +23,8 @@ int runAutoplayLevel(const std::filesystem::path& assetsDir, int level, double l
     auto store = platform::PreferenceStore::inMemory();
     store->setInt(game::keys::CurrentLevel, level);
     GameRun run(assetsDir, *store, platform::LocalAds::Mode::Scripted);
+    // The adverts start with the main menu, which this run skips.
+    run.ads().initialize();
     platform::Engine& engine = run.engine();
     engine.loadSceneNow("Gameplay");
     ScreenFingers fingers(engine);
