@@ -148,12 +148,15 @@ void Autoplay::fight(SceneObject& robot) {
     if (buttonHeld(engine_, rocketButton) && now >= nextRocket_ - rocketInterval + 0.3)
         hold(rocketButton, false);
     hold(fireButton, fire);
+    const bool dodging = dodgeWhenHit(robot, fire);
     if (now < jumpUntil_) {
         steer(1);
+    } else if (dodging) {
+        steer(dodgeSide_);
     } else {
         turnToward(robot, heading, fire ? 1.0f : 3.0f);
     }
-    walk = walk && std::abs(turnDegrees(robot.forward(), heading)) < 45.0f;
+    walk = dodging || (walk && std::abs(turnDegrees(robot.forward(), heading)) < 45.0f);
     hold(walkButton, walk);
     watchForStuck(at, walk);
 }
@@ -216,6 +219,21 @@ void Autoplay::hold(const std::string& button, bool down) {
     if (down == buttonHeld(engine_, button)) return;
     if (down && buttonShown(engine_, button)) fingers_.press(button);
     if (!down) fingers_.release(button);
+}
+
+// Hit while it cannot shoot back: out of the line of fire, turning aside as it goes, each
+// time to the other side.
+bool Autoplay::dodgeWhenHit(const SceneObject& robot, bool firing) {
+    constexpr double dodgeSeconds = 0.6;
+    const double now = engine_.timeSeconds();
+    const auto* health = robot.getComponent<game::TargetScriptPlayer>();
+    const float left = health ? health->health : 1.0f;
+    if (left < lastHealth_ && !firing && now >= dodgeUntil_) {
+        dodgeUntil_ = now + dodgeSeconds;
+        dodgeSide_ = -dodgeSide_;
+    }
+    lastHealth_ = left;
+    return now < dodgeUntil_;
 }
 
 // Walking without getting anywhere: jump, and turn aside for a moment.

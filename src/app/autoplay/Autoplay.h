@@ -15,8 +15,9 @@ namespace app {
 // Plays a level as a player would, through the on-screen controls alone: past the intro and
 // the objective, into the robot, then to the finish where the level has one, else to the
 // nearest enemy, along the navigation mesh; it faces its target, fires when its sight meets
-// it, sends rockets after its targets and grenades over what it cannot see past, jumps when
-// stuck, and watches the revive video when the level is lost, up to three times.
+// it, sends rockets after its targets and grenades over what it cannot see past, dodges when
+// hit where it cannot shoot back, jumps when stuck, and watches the revive video when the
+// level is lost, up to three times.
 // It looks at the game as the screen shows it; it changes it only with FINGERS.
 class Autoplay {
 public:
@@ -41,6 +42,7 @@ private:
     void steer(int side);  // -1 left, 0 straight, 1 right
     void hold(const std::string& button, bool down);
     void watchForStuck(const platform::Vec3& at, bool walking);
+    bool dodgeWhenHit(const platform::SceneObject& robot, bool firing);
     void noteOutcome();
 
     platform::Engine& engine_;
@@ -56,6 +58,9 @@ private:
     platform::Vec3 stuckFrom_{0.0f};
     double stuckSince_ = 0.0;
     double jumpUntil_ = 0.0;
+    float lastHealth_ = 1.0f;
+    double dodgeUntil_ = 0.0;
+    int dodgeSide_ = 1;
 };
 
 }  // namespace app
