@@ -61,6 +61,9 @@ TEST_F(ScenarioTest, EveryTargetKindAndPropertyReadsTheScene) {
         "expect @Sound.plays == 0",
         "expect clock > 0",
         "expect log:\"never written\" == 0",
+        // Between two objects' positions, named any way an object is.
+        "expect distance @Player @Gun == 1",
+        "expect distance @Player/Gun Probe ~ 1",
     };
     std::string text = "open Fixture\n";
     for (const auto& line : lines) text += line + "\n";
@@ -156,6 +159,8 @@ TEST_F(ScenarioTest, ATargetThatNamesNothingStopsTheFile) {
         {"expect @Player.position < \"1 2 3\"", "only == and != apply to vectors"},
         {"expect Probe.label > a", "only == and != apply to text and true/false"},
         {"expect clock ~ 5", "clock ticks compare exactly"},
+        {"expect distance @Player scene < 1", "'scene' is not an object"},
+        {"expect distance @Player @Nobody < 1", "no object 'Nobody'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -61,6 +61,7 @@ TEST_F(ScenarioTest, ALineThatDoesNotParseStopsTheFileBeforeItRuns) {
         {"spawn EnemyChaser \"1 2\"", "expected a position \"x y z\", got '1 2'"},
         {"place @Car \"1 2 3\" left", "expected a yaw in degrees, got 'left'"},
         {"print ray \"0 0 0\" \"0 0 1\"", "usage: print TARGET"},
+        {"expect distance @A < 3", "usage: expect TARGET OP VALUE"},
         {"expect ray \"0 0 0\" \"0 1\" 5 == none", "expected a vector \"x y z\""},
         {"print count:tag:", "count:tag: needs a name"},
         {"frametime 0", "seconds must be above 0"},
