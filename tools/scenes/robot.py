@@ -20,11 +20,14 @@ def _swing(path, length, degrees, *, phase=1):
     return {"path": f"{MODEL}/{path}", "keys": keys}
 
 
+# Clips that do not jump set the looks back down, whatever cut a jump short.
+_GROUNDED = {"path": MODEL, "keys": [{"time": 0, "position": [0, 0, 0], "euler": [0, 0, 0]}]}
+
+
 def _limb_clip(name, length, legs, arms):
-    children = []
-    if legs:
-        children += [_swing("LegL", length, legs), _swing("LegR", length, legs, phase=-1)]
-    children += [_swing("ArmL", length, arms, phase=-1), _swing("ArmR", length, arms)]
+    # Every limb is keyed, still ones too, so a clip starts from its own pose.
+    children = [_GROUNDED, _swing("LegL", length, legs), _swing("LegR", length, legs, phase=-1),
+                _swing("ArmL", length, arms, phase=-1), _swing("ArmR", length, arms)]
     return {"name": name, "length": length, "loop": True, "children": children}
 
 
@@ -53,7 +56,7 @@ def _rocket_clip():
                     {"time": length, "euler": [0, 0, 0]}]}
     recoil = {"keys": [{"time": 0, "position": [0, 0, 0]},
                        {"time": 0.1, "position": [0, 0, -values.ROCKET_RECOIL]}]}
-    return {"name": "Rocket", "length": length, "loop": False, "children": [arm],
+    return {"name": "Rocket", "length": length, "loop": False, "children": [_GROUNDED, arm],
             "root": recoil}
 
 
