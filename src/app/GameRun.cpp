@@ -29,6 +29,7 @@ GameRun::GameRun(const std::filesystem::path& assetsDir, platform::PreferenceSto
       storeCommit_(store), engine_(prepareRun(assetsDir)) {
     engine_.setStore(&store_);
     engine_.setAds(&ads_);
+    engine_.addService(input_);  // first: the frame starts with what the devices did
     engine_.addService(ads_);
     // Agents move before the physics step, so their bodies follow within the same step.
     engine_.addService(navigation_);

@@ -3,6 +3,7 @@
 
 #include "platform/ads/LocalAds.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/nav/Navigation.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/PreferenceStore.h"
@@ -27,6 +28,7 @@ public:
     platform::LocalAds& ads() { return ads_; }
     platform::PhysicsWorld& physics() { return physics_; }
     platform::Navigation& navigation() { return navigation_; }
+    platform::Input& input() { return input_; }
 
 private:
     // All writes of a frame land together at its end.
@@ -40,6 +42,7 @@ private:
     };
 
     platform::PreferenceStore& store_;
+    platform::Input input_;
     platform::LocalAds ads_;
     platform::Navigation navigation_;
     platform::PhysicsWorld physics_;

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/SceneEvent.h"
+#include "platform/input/TiltEvent.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/packages/CarController.h"
@@ -22,6 +23,7 @@
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
@@ -37,6 +39,8 @@ void registerPlatformClasses() {
     registry.add<UIImage>("UIImage");
     registry.add<UIButton>("UIButton");
     registry.add<PointerBlocker>("PointerBlocker");
+    registry.add<KeyShortcut>("KeyShortcut");
+    registry.add<TiltEvent>("TiltEvent");
     registry.add<AudioSource>("AudioSource");
     registry.add<Animator>("Animator");
     registry.add<SceneEvent>("SceneEvent");

@@ -163,6 +163,11 @@ public:
         }
         return {};
     }
+    // Applied at the next frame's first step, as a device's report would be.
+    Outcome operator()(const command::Device& c) {
+        session_.input().post(c.event);
+        return {};
+    }
     Outcome operator()(const command::ExpectLog& c) {
         if (session_.checkLog(c.text)) return {};
         return "expected log \"" + c.text + "\", got " + describeRecentLines();

@@ -9,6 +9,7 @@
 #include "app/scenario/Target.h"
 #include "app/scenario/Token.h"
 #include "platform/core/Math.h"
+#include "platform/input/InputEvent.h"
 #include "platform/store/PreferenceValue.h"
 
 namespace app {
@@ -93,14 +94,18 @@ struct Place {
     platform::Vec3 position;
     std::optional<float> yaw;
 };
+// What a device would report: an axis, a key going down or up, a tilt reading.
+struct Device {
+    platform::InputEvent event;
+};
 }  // namespace command
 
-using Command =
-    std::variant<command::StoreSet, command::StoreClear, command::Seed, command::ClockSet,
-                 command::ClockAdvance, command::Ads, command::MapScene, command::Override,
-                 command::Open, command::Restart, command::FrameTime, command::Frames,
-                 command::Wait, command::Call, command::Pointer, command::Set, command::Print,
-                 command::Expect, command::ExpectLog, command::Spawn, command::Place>;
+using Command = std::variant<command::StoreSet, command::StoreClear, command::Seed,
+                             command::ClockSet, command::ClockAdvance, command::Ads,
+                             command::MapScene, command::Override, command::Open, command::Restart,
+                             command::FrameTime, command::Frames, command::Wait, command::Call,
+                             command::Pointer, command::Set, command::Print, command::Expect,
+                             command::ExpectLog, command::Spawn, command::Place, command::Device>;
 
 struct ScriptLine {
     int line;

@@ -7,6 +7,7 @@
 #include "app/scenario/Script.h"
 #include "app/scenario/ScriptError.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/input/Input.h"
 
 namespace app {
 
@@ -177,6 +178,28 @@ Command pointerCommand(command::Pointer::Action action, const Args& args) {
     return command::Pointer{action, parseTarget(args[0])};
 }
 
+Command axisCommand(const Args& args) {
+    needCount(args, 2, "axis NAME VALUE");
+    if (!platform::Input::isAxis(args[0].text))
+        throw ScriptError("axes are Horizontal, Vertical, \"Mouse X\" and \"Mouse Y\", not '" +
+                          args[0].text + "'");
+    return command::Device{
+        platform::input::AxisMoved{args[0].text, number<float>(args[1], "a number")}};
+}
+
+Command keyCommand(const Args& args) {
+    needCount(args, 2, "key down|up NAME");
+    const bool down = choice(args[0], "down", "up");
+    if (args[1].text.empty()) throw ScriptError("usage: key down|up NAME");
+    return command::Device{platform::input::KeyChanged{args[1].text, down}};
+}
+
+Command tiltCommand(const Args& args) {
+    needCount(args, 1, "tilt \"x y z\"");
+    const auto v = numbers(args[0], 3, "an acceleration \"x y z\"");
+    return command::Device{platform::input::Tilted{platform::Vec3(v[0], v[1], v[2])}};
+}
+
 using Parse = std::function<Command(const Args&)>;
 
 const std::map<std::string, Parse>& commands() {
@@ -232,6 +255,9 @@ const std::map<std::string, Parse>& commands() {
         {"spawn", spawnCommand},
         {"place", placeCommand},
         {"expect", expectCommand},
+        {"axis", axisCommand},
+        {"key", keyCommand},
+        {"tilt", tiltCommand},
     };
     return table;
 }

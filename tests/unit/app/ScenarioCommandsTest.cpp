@@ -202,6 +202,22 @@ TEST_F(ScenarioTest, PointerCommandsFireOnlyActiveInteractableButtons) {
     EXPECT_NE(output.find(":2: object 'Sound' carries no UIButton"), std::string::npos);
 }
 
+TEST_F(ScenarioTest, DeviceCommandsReachTheGameAtTheNextFrame) {
+    EXPECT_EQ(runText("open Fixture\n"
+                      "frames 1\n"
+                      "key down f\n"
+                      "axis \"Mouse X\" 2.5\n"
+                      "tilt \"0.5 -1 0\"\n"
+                      "expect Probe.counter == 1\n"
+                      "frames 1\n"
+                      "expect Probe.counter == 5\n"  // pressed and clicked, and a frame ran
+                      "key up F\n"
+                      "frames 1\n"
+                      "expect Probe.counter == 106\n"),
+              0)
+        << output;
+}
+
 TEST_F(ScenarioTest, AdvertSettingsDecideWhatShowsAndHowRewardedVideosEnd) {
     EXPECT_EQ(runText("open Fixture\n"
                       "ads interstitial no\n"

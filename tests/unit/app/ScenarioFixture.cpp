@@ -31,7 +31,8 @@ json fixtureScene() {
         sceneObject(4, "Fire",
                     {component("UIButton", {{"onPress", {binding(1, "Probe", "Add", 1)}},
                                             {"onRelease", {binding(1, "Probe", "Add", 100)}},
-                                            {"onClick", {binding(1, "Probe", "Add", 2)}}})});
+                                            {"onClick", {binding(1, "Probe", "Add", 2)}}}),
+                     component("KeyShortcut", {{"key", "F"}})});
     json hud = sceneObject(
         3, "Hud",
         {component("UIText", {{"text", "Kills 0/5"}}), component("UIImage", {{"fill", 0.5}})},

@@ -17,7 +17,8 @@ namespace testing_support {
 //     Gun (at 0 1 0): Probe "gun"
 //     Hidden (inactive): Probe "hidden"
 //   Hud: UIText "Kills 0/5", UIImage fill 0.5
-//     Fire: UIButton; press → Player Probe.Add(1), release → Add(100), click → Add(2)
+//     Fire: UIButton; press → Player Probe.Add(1), release → Add(100), click → Add(2);
+//           KeyShortcut "F"
 //   Sound: AudioSource
 //   Dialog (inactive)
 //     Ok: UIButton; click → Player Probe.Add(10)

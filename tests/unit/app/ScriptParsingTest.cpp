@@ -85,6 +85,11 @@ TEST_F(ScenarioTest, ALineThatDoesNotParseStopsTheFileBeforeItRuns) {
         {"print ads:clicks", "ads: counts 'interstitials' or 'rewarded'"},
         {"print @\"Hud", "unterminated quote"},
         {"call Probe", "usage: call TARGET OPERATION [ARG]"},
+        {"axis Throttle 1", "axes are Horizontal, Vertical, \"Mouse X\" and \"Mouse Y\""},
+        {"axis Horizontal full", "expected a number, got 'full'"},
+        {"key push Return", "expected down or up, got 'push'"},
+        {"key down", "usage: key down|up NAME"},
+        {"tilt \"0.5 0\"", "expected an acceleration \"x y z\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

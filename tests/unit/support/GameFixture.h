@@ -36,6 +36,7 @@ protected:
     platform::Engine& engine() { return run_->engine(); }
     platform::PreferenceStore& store() { return *store_; }
     platform::LocalAds& ads() { return run_->ads(); }
+    platform::Input& input() { return run_->input(); }
     platform::SceneObject& object(const std::string& name) {
         for (auto& o : engine().objects())
             if (o->name() == name) return *o;
