@@ -56,8 +56,6 @@ public:
         return true;
     }
 
-    bool hasMesh() const override { return mesh_ != nullptr; }
-
     void clear() override {
         agents_.clear();
         clearMesh();
@@ -125,14 +123,6 @@ public:
         agent->destination = destination;
         agent->arrived = false;
         request(*agent);
-    }
-
-    void stop(AgentId id) override {
-        Agent* agent = find(id);
-        if (!agent) return;
-        agent->destination.reset();
-        agent->path = PathStatus::Idle;
-        if (agent->crowdIndex >= 0) crowd_->resetMoveTarget(agent->crowdIndex);
     }
 
     void place(AgentId id, const Vec3& position) override {

@@ -49,7 +49,7 @@ public:
 
     // Replaces the walkable ground; agents are put back on it where they stand.
     virtual bool build(const NavGeometry& geometry) = 0;
-    virtual bool hasMesh() const = 0;
+    // Forgets the mesh and every agent (the scene is going).
     virtual void clear() = 0;
 
     // The path's corners from FROM to TO, both ends included; empty when there is none.
@@ -63,7 +63,6 @@ public:
     virtual void setSettings(AgentId agent, const AgentSettings& settings) = 0;
     // A new goal: the path is planned again.
     virtual void setDestination(AgentId agent, const Vec3& destination) = 0;
-    virtual void stop(AgentId agent) = 0;
     // Where the agent's body really is (after a push, a fall); off the mesh it waits.
     virtual void place(AgentId agent, const Vec3& position) = 0;
     virtual AgentState state(AgentId agent) const = 0;

@@ -28,10 +28,6 @@ void StraightLineNavigator::setDestination(platform::AgentId agent, const Vec3& 
     }
 }
 
-void StraightLineNavigator::stop(platform::AgentId agent) {
-    if (auto it = agents_.find(agent); it != agents_.end()) it->second.destination.reset();
-}
-
 void StraightLineNavigator::place(platform::AgentId agent, const Vec3& position) {
     if (auto it = agents_.find(agent); it != agents_.end()) it->second.state.position = position;
 }

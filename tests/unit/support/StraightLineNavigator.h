@@ -12,7 +12,6 @@ public:
     int plans = 0;
 
     bool build(const platform::NavGeometry&) override { return true; }
-    bool hasMesh() const override { return true; }
     void clear() override { agents_.clear(); }
     std::vector<platform::Vec3> findPath(const platform::Vec3& from,
                                          const platform::Vec3& to) const override {
@@ -27,7 +26,6 @@ public:
     void removeAgent(platform::AgentId agent) override { agents_.erase(agent); }
     void setSettings(platform::AgentId agent, const platform::AgentSettings& settings) override;
     void setDestination(platform::AgentId agent, const platform::Vec3& destination) override;
-    void stop(platform::AgentId agent) override;
     void place(platform::AgentId agent, const platform::Vec3& position) override;
     platform::AgentState state(platform::AgentId agent) const override;
     void update(float seconds) override;
