@@ -1,8 +1,8 @@
 """The "Gameplay" scene: ten levels around the player's robot-car, with the mission, its
 intro and its dialogs."""
 
-from . import (course, enemies, hazards, intro, mission, physics, robocar, robot_controls,
-               transformation, values)
+from . import (course, enemies, hazards, intro, keys, mission, physics, robocar,
+               robot_controls, transformation, values)
 from .builder import IdBlock, SceneObject, ids_of, pose, ref, scene
 from .shapes import Palette
 from .widgets import panel
@@ -84,6 +84,6 @@ def build():
         panel(ids, "Soldiers", *soldier_groups),
         *opening.objects,
         gameplay,
-        panel(ids, "Canvas", *screen.ui, *opening.ui),
+        keys.add_shortcuts(panel(ids, "Canvas", *screen.ui, *opening.ui)),
         panel(ids, "Audio", *opening.sounds, *screen.sounds),
     ])

@@ -73,6 +73,23 @@ SOLDIER_FIRST_DISTANCE = 8
 SOLDIER_SPACING = 4
 SOLDIER_SIDE_OFFSET = 5
 
+# Desktop keys of the level's buttons, by button name.
+BUTTON_KEYS = {
+    "SkipButton": "Escape",
+    "OkButton": "Return",
+    "ToRobotButton": "T",
+    "ToCarButton": "T",
+    "FireButton": "Space",
+    "RocketButton": "R",
+    "GrenadeButton": "G",
+    "JumpButton": "J",
+    "FlipButton": "K",
+    "WalkForward": "Up",
+    "WalkBack": "Down",
+    "TurnLeft": "Left",
+    "TurnRight": "Right",
+    "ReviveButton": "V",
+}
 # The fail dialog's revive offer lapses after this long.
 REVIVE_OFFER_SECONDS = 10.0
 # The intro fly-over ends in the objective dialog.

@@ -12,13 +12,13 @@ class SceneObject;
 
 namespace app {
 
-// Plays a level as a player would, through the on-screen controls alone: past the intro and
-// the objective, into the robot, then to the finish where the level has one, else to the
-// nearest enemy, along the navigation mesh; it faces its target, fires when its sight meets
-// it, sends rockets after its targets and grenades over what it cannot see past, dodges when
-// hit where it cannot shoot back, jumps when stuck, and watches the revive video when the
-// level is lost, up to three times.
-// It looks at the game as the screen shows it; it changes it only with FINGERS.
+// Plays a level as a player would, through the on-screen controls alone, worked by their
+// keys: past the intro and the objective, into the robot, then to the finish where the level
+// has one, else to the nearest enemy, along the navigation mesh. It faces its target, fires
+// when its sight meets it, sends rockets after its targets and grenades over what it cannot
+// see past, dodges when hit where it cannot shoot back, jumps when stuck, and watches the
+// revive video when the level is lost, up to three times. It looks at the game as the screen
+// shows it; it changes it only with FINGERS.
 class Autoplay {
 public:
     enum class Outcome { Playing, Won, Lost };

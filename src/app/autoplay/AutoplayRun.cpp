@@ -27,7 +27,7 @@ int runAutoplayLevel(const std::filesystem::path& assetsDir, int level, double l
     run.ads().initialize();
     platform::Engine& engine = run.engine();
     engine.loadSceneNow("Gameplay");
-    ScreenFingers fingers(engine);
+    KeyFingers fingers(engine);
     Autoplay autoplay(engine, fingers);
     double levelStart = -1.0;
     double lastKill = 0.0;

@@ -34,7 +34,7 @@ void DemoDriver::waitFor(std::string_view expectation, double seconds) {
 
 bool DemoDriver::playLevel(double seconds) {
     platform::Engine& engine = session_.engine();
-    ScreenFingers fingers(engine);
+    KeyFingers fingers(engine);
     Autoplay autoplay(engine, fingers);
     const double until = engine.timeSeconds() + seconds;
     std::string kills = read("GameplayScript.KillText.text");

@@ -21,7 +21,7 @@ struct Touch {
     bool operator==(const Touch&) const = default;
 };
 
-// Fingers that touch the screen and write down each touch with its frame.
+// Fingers that work the keys and write down each touch with its frame.
 class RecordingFingers : public app::Fingers {
 public:
     RecordingFingers(platform::Engine& engine, std::vector<Touch>& log)
@@ -33,7 +33,7 @@ public:
 private:
     void note(char kind, const std::string& b) { log_.push_back({engine_.frameCount(), kind, b}); }
     platform::Engine& engine_;
-    app::ScreenFingers screen_;
+    app::KeyFingers screen_;
     std::vector<Touch>& log_;
 };
 
@@ -73,7 +73,7 @@ TEST(Autoplay, ChangesTheGameOnlyThroughTheFingers) {
     }
     ASSERT_FALSE(touches.empty());
     LevelRun replay;
-    app::ScreenFingers fingers(replay.engine());
+    app::KeyFingers fingers(replay.engine());
     std::size_t next = 0;
     while (replay.engine().frameCount() < played) {
         for (; next < touches.size() && touches[next].frame == replay.engine().frameCount(); ++next) {
