@@ -26,6 +26,7 @@
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
 
 namespace platform {
@@ -41,6 +42,7 @@ void registerPlatformClasses() {
     registry.add<PointerBlocker>("PointerBlocker");
     registry.add<KeyShortcut>("KeyShortcut");
     registry.add<TiltEvent>("TiltEvent");
+    registry.add<UIRect>("UIRect");
     registry.add<AudioSource>("AudioSource");
     registry.add<Animator>("Animator");
     registry.add<SceneEvent>("SceneEvent");

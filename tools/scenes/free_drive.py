@@ -5,10 +5,12 @@ The cars carry their collision health; with no mission controller in this scene,
 reports a failure to the free-drive handler. A level is won at its finish gate and lost in
 a fall zone or when the health runs out."""
 
-from . import course, physics, values
+from . import course, layout, physics, values
 from .builder import IdBlock, SceneObject, call, ids_of, ref, scene
 from .shapes import Palette, camera
 from .vehicles import body_height, garage_vehicle
+from .layout import TOP_LEFT, box, button_row
+from .hud import HEALTH_BAR, PAUSE
 from .widgets import button, dialog, label, panel, picture
 from .world import hurdles, level_world, plan_of
 
@@ -51,8 +53,10 @@ def _level(ids, palette, level, handler):
 def build():
     palette = Palette(IdBlock(1, 99))
     ids = IdBlock(3000)
-    health = (picture(ids, "HealthBar", "health_bar"), label(ids, "ScoreText", "1000"),
-              label(ids, "HitText", "-100", active=False))
+    health = (picture(ids, "HealthBar", "health_bar", rect=HEALTH_BAR),
+              label(ids, "ScoreText", "1000", rect=box(TOP_LEFT, 30, 66, 200, 40), align="left"),
+              label(ids, "HitText", "-100", active=False, rect=box(TOP_LEFT, 240, 66, 160, 40),
+                    align="left"))
     vehicles = [_vehicle(IdBlock(100 * n, 100), palette, n, health) for n in VEHICLES]
     handler = SceneObject(ids, "GameplayHandler")
     level_ids = IdBlock(10000, 10000)
@@ -62,21 +66,26 @@ def build():
     follow.add("VehicleFollowCamera", distance=values.FOLLOW_CAMERA_DISTANCE,
                height=values.FOLLOW_CAMERA_HEIGHT)
 
-    def handler_button(name, caption, operation):
-        return button(ids, name, caption, call(handler, HANDLER, operation))
+    def handler_button(name, caption, operation, rect, **options):
+        return button(ids, name, caption, call(handler, HANDLER, operation), rect=rect, **options)
 
-    def leave_buttons():
-        return (handler_button("RestartButton", "Restart", "RestartBtnClicked"),
-                handler_button("HomeButton", "Home", "HomeBtnClicked"))
+    def leave_buttons(restart, home):
+        return (handler_button("RestartButton", "Restart", "RestartBtnClicked", restart),
+                handler_button("HomeButton", "Home", "HomeBtnClicked", home))
 
+    next_place, restart, home = button_row(3)
     complete = dialog(ids, "CompleteDialog", "Level complete!",
-                      handler_button("NextButton", "Next", "NextBtnClicked"), *leave_buttons())
-    fail = dialog(ids, "FailDialog", "Level failed!", *leave_buttons())
+                      handler_button("NextButton", "Next", "NextBtnClicked", next_place),
+                      *leave_buttons(restart, home))
+    fail = dialog(ids, "FailDialog", "Level failed!", *leave_buttons(*button_row(2)))
+    resume, restart, home = button_row(3)
     pause = dialog(ids, "PauseDialog", "Paused",
-                   handler_button("ResumeButton", "Resume", "ResumeBtnClicked"), *leave_buttons())
+                   handler_button("ResumeButton", "Resume", "ResumeBtnClicked", resume),
+                   *leave_buttons(restart, home))
     handler.add(HANDLER, CompleteDialog=complete.id, failDia=fail.id, PauseDialog=pause.id,
                 Vehicles=ids_of(vehicles), cam=ref(follow), Levels=ids_of(levels))
-    canvas = panel(ids, "Canvas", handler_button("PauseButton", "Pause", "PauseBtnClicked"),
+    canvas = panel(ids, "Canvas", handler_button("PauseButton", "Pause", "PauseBtnClicked", PAUSE,
+                                                 text_size=layout.SMALL_TEXT),
                    *health, complete, fail, pause)
     return scene([physics.settings(ids), palette.root, handler, panel(ids, "Vehicles", *vehicles),
                   panel(ids, "Levels", *levels), follow, canvas])

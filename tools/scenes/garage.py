@@ -1,18 +1,27 @@
 """The garage panel and the object carrying the garage's behaviour."""
 
-from . import values
+from . import layout, values
 from .builder import SceneObject, call, ids_of, ref, set_active
+from .layout import BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, LEFT, RIGHT, TOP, TOP_LEFT
+from .layout import TOP_RIGHT, box, button_row
 from .widgets import button, dialog, label, panel, picture
 
 GARAGE = "CarSelectionScript"
+INFO_WIDTH = 500
+# The lock mark sits over the vehicle on show, its price and the unlock offer under it.
+LOCK = box(CENTRE, 0, 0, 150, 150)
+SELECT = box(BOTTOM_RIGHT, -30, -30, 260, 96)
+UPGRADE = box(BOTTOM_RIGHT, -30, -140, 260, 84)
 
 
 def _info_panel(ids, number):
     """Info panel of a vehicle; its first child's first child is the speed label."""
-    speed = label(ids, "SpeedLabel", f"{values.BASE_SPEEDS_KMH[number - 1]} Km/h")
+    speed = label(ids, "SpeedLabel", f"{values.BASE_SPEEDS_KMH[number - 1]} Km/h",
+                  rect=box(BOTTOM, 0, 0, INFO_WIDTH, 44))
     return panel(ids, f"VehicleInfo{number}",
                  panel(ids, "Stats", speed),
-                 label(ids, "NameLabel", values.VEHICLE_NAMES[number - 1]),
+                 label(ids, "NameLabel", values.VEHICLE_NAMES[number - 1],
+                       rect=box(TOP, 0, 0, INFO_WIDTH, 60), size=layout.HEADING_TEXT),
                  active=False)
 
 
@@ -24,33 +33,44 @@ def build(ids, garage_panel, showroom, *, level_selection, main_menu, selection)
     def garage_button(name, caption, operation, **options):
         return button(ids, name, caption, call(garage, GARAGE, operation), **options)
 
-    cash_text = label(ids, "CashText", "")
-    price_text = label(ids, "PriceText", "")
-    unlock_all = garage_button("Unlock", "Unlock all", "UnLockEveryThing")
-    locked = picture(ids, "locked", "lock").adopt(price_text, unlock_all)
-    upgrade_text = label(ids, "UpgradeText", "")
-    upgrade = garage_button("UpgradeButton", "Upgrade", "UpgradeBtnClicked").adopt(upgrade_text)
+    cash_text = label(ids, "CashText", "", rect=box(TOP_LEFT, 30, 24, 300, 50),
+                      size=layout.BUTTON_TEXT, align="left")
+    price_text = label(ids, "PriceText", "", rect=box(BOTTOM, 0, 50, 400, 44))
+    unlock_all = garage_button("Unlock", "Unlock all", "UnLockEveryThing",
+                               rect=box(BOTTOM, 0, 150, 260, 84))
+    locked = picture(ids, "locked", "lock", rect=LOCK).adopt(price_text, unlock_all)
+    upgrade_text = label(ids, "UpgradeText", "", rect=box(LEFT, -170, 0, 160, 44),
+                         align="right")
+    upgrade = garage_button("UpgradeButton", "Upgrade", "UpgradeBtnClicked",
+                            rect=UPGRADE).adopt(upgrade_text)
     left = button(ids, "LeftButton", "<", call(garage, GARAGE, "LeftButtonClicked"),
-                  call(showroom.camera, "MoveCamera", "LeftBtnmoveclick"))
+                  call(showroom.camera, "MoveCamera", "LeftBtnmoveclick"),
+                  rect=box(LEFT, 30, 0, 110, 150), text_size=layout.TITLE_TEXT)
     right = button(ids, "RightButton", ">", call(garage, GARAGE, "RightButtonClicked"),
-                   call(showroom.camera, "MoveCamera", "RightBtnmoveclick"))
-    buy = garage_button("BuyButton", "Buy", "BuyButtonClicked")
-    select = garage_button("SelectButton", "Select", "SelectButtonClicked")
-    video = garage_button("VideoButton", "Watch a video: +500", "VideoButtonClicked")
+                   call(showroom.camera, "MoveCamera", "RightBtnmoveclick"),
+                   rect=box(RIGHT, -30, 0, 110, 150), text_size=layout.TITLE_TEXT)
+    buy = garage_button("BuyButton", "Buy", "BuyButtonClicked", rect=box(BOTTOM, 0, -30, 260, 96))
+    select = garage_button("SelectButton", "Select", "SelectButtonClicked", rect=SELECT)
+    video = garage_button("VideoButton", "Watch a video: +500", "VideoButtonClicked",
+                          rect=box(TOP_RIGHT, -30, 24, 350, 84), text_size=layout.BODY_TEXT)
     back = button(ids, "BackButton", "Back", set_active(selection, False),
-                  set_active(main_menu, True))
+                  set_active(main_menu, True), rect=box(BOTTOM_LEFT, 30, -30, 200, 90))
     infos = [_info_panel(ids, number) for number in range(1, values.VEHICLE_COUNT + 1)]
 
+    yes, no = button_row(2)
+    (ok,) = button_row(1)
     buy_dialog = dialog(ids, "BuyDialog", "Buy this vehicle?",
-                        garage_button("YesButton", "Yes", "YesButtonClickedBuyDialog"),
-                        garage_button("NoButton", "No", "NoButtonClickedBuyDialog"))
+                        garage_button("YesButton", "Yes", "YesButtonClickedBuyDialog", rect=yes),
+                        garage_button("NoButton", "No", "NoButtonClickedBuyDialog", rect=no))
     no_cash = dialog(ids, "NotEnoughCashDialog", "Not enough cash for this vehicle.",
-                     garage_button("OkButton", "OK", "OkButtonNotEnoughCash"))
+                     garage_button("OkButton", "OK", "OkButtonNotEnoughCash", rect=ok))
     no_upgrade_cash = dialog(ids, "NotEnoughUpgradeCashDialog", "Not enough cash to upgrade.")
-    no_upgrade_cash.adopt(button(ids, "OkButton", "OK", set_active(no_upgrade_cash, False)))
+    no_upgrade_cash.adopt(button(ids, "OkButton", "OK", set_active(no_upgrade_cash, False),
+                                 rect=ok))
 
-    garage_panel.adopt(cash_text, panel(ids, "VehicleInfos", *infos), left, right, locked, buy,
-                       upgrade, select, video, back, buy_dialog, no_cash, no_upgrade_cash)
+    infos_panel = panel(ids, "VehicleInfos", *infos, rect=box(TOP, 0, 20, INFO_WIDTH, 120))
+    garage_panel.adopt(cash_text, infos_panel, left, right, locked, buy, upgrade, select, video,
+                       back, buy_dialog, no_cash, no_upgrade_cash)
     garage.add(
         GARAGE,
         levelSelection=level_selection.id,

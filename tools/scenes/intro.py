@@ -3,10 +3,13 @@ countdown, after which the level turns on."""
 
 from collections import namedtuple
 
-from . import values
+from . import hud, layout, values
 from .builder import SceneObject, call, ids_of, set_active
+from .layout import CENTRE, box, button_row
 from .shapes import camera
 from .widgets import button, dialog, label, on_click, picture, sound
+
+COUNTDOWN_TEXT = 160
 
 Intro = namedtuple("Intro", "cameras ui objects sounds objective_dialog")
 
@@ -36,15 +39,18 @@ def build(ids, gameplay, manager):
     gameplay_sound = sound(ids, "GPSound", "gameplay_theme", play_on_enable=True, loop=True,
                            music=True, active=False)
 
-    texts = [label(ids, f"Count{digit}", digit, active=False) for digit in ("3", "2", "1")]
-    backdrop = picture(ids, "CountdownBackdrop", "countdown_backdrop", active=False)
+    texts = [label(ids, f"Count{digit}", digit, active=False, rect=box(CENTRE, 0, 0, 300, 240),
+                   size=COUNTDOWN_TEXT) for digit in ("3", "2", "1")]
+    backdrop = picture(ids, "CountdownBackdrop", "countdown_backdrop", active=False,
+                       rect=layout.stretch())
+    (ok,) = button_row(1)
     objective = dialog(ids, "ObjectiveDialog", "Destroy the enemy robots and keep the city safe!",
                        button(ids, "OkButton", "OK",
                               call(gameplay, "GameplayScript", "okBtnClicked"),
                               call(countdown, "StartSceneHandler", "Cam1Active"),
                               set_active(backdrop, True),
-                              set_active(level_start, True)))
-    skip = button(ids, "SkipButton", "Skip")
+                              set_active(level_start, True), rect=ok))
+    skip = button(ids, "SkipButton", "Skip", rect=hud.SKIP)
     skip.add("skipButtonScript", AnimaionsCameras=[fly_over.id], skipButton=skip.id,
              objectiveDia=objective.id)
     on_click(skip, call(skip, "skipButtonScript", "SkipButton"))

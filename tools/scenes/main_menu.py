@@ -12,9 +12,10 @@ def build():
     ids = IdBlock(1100)
     music = sound(ids, "MenuMusic", "menu_theme", play_on_enable=True, loop=True, music=True)
     canvas = SceneObject(ids, "Canvas").add("MainMenuScript")
-    main_panel = panel(ids, "MainMenuPanel")
-    selection = panel(ids, "SelectionPanel", active=False)
-    garage_panel = panel(ids, "GaragePanel")
+    # The menu, the garage and the level selection take the screen one at a time.
+    main_panel = panel(ids, "MainMenuPanel", alternative=True)
+    selection = panel(ids, "SelectionPanel", active=False, alternative=True)
+    garage_panel = panel(ids, "GaragePanel", alternative=True)
 
     level_selection = level_select.build(IdBlock(3000), garage_panel)
     selection.adopt(garage_panel, level_selection)

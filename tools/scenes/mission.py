@@ -4,8 +4,10 @@ them."""
 
 from collections import namedtuple
 
-from . import values
+from . import hud, layout, values
 from .builder import SceneObject, call, component_ref, ref
+from .hud import BANNER, END_DIALOG, FIRE, HEALTH_BAR, MINIMAP, PAUSE, ROCKET
+from .layout import CENTRE, TOP, box, button_row
 from .widgets import button, dialog, hold_button, label, overlay, panel, picture, sound
 
 GAMEPLAY = "GameplayScript"
@@ -15,17 +17,19 @@ Mission = namedtuple("Mission", "ui sounds level_text minimap car_health robo_he
                                 "rocket_button car_controls robo_controls revive")
 
 
+
 def _fire_button(ids, name, manager, launcher, relay):
     """Held fire through the level's relay, which refuses to start once the level is over."""
     gun = component_ref(launcher, LAUNCHER)
     return hold_button(ids, name, "Fire", [call(manager, MANAGER, f"FireDown{relay}", gun)],
-                       [call(manager, MANAGER, f"FireUp{relay}", gun)])
+                       [call(manager, MANAGER, f"FireUp{relay}", gun)], rect=FIRE)
 
 
 def _rocket_button(ids, manager, rocket_launcher):
     """The robot's rocket attack, and the press and release of its launcher."""
     rocket = hold_button(ids, "RocketButton", "Rocket",
-                         [call(manager, MANAGER, "RocketFireDown")], [])
+                         [call(manager, MANAGER, "RocketFireDown")], [], rect=ROCKET,
+                         text_size=layout.BODY_TEXT)
     rocket.add("RoboEventScript", MyRocketHandler=ref(rocket_launcher))
     # The launcher is pressed through the button's own object, made just above.
     button = rocket.component("UIButton")
@@ -39,7 +43,8 @@ def _revive(ids):
     checkpoint and the level goes on; left untouched, the offer lapses and the loss stands."""
     holder = SceneObject(ids, "Revive")
     offer = button(ids, "ReviveButton", "Revive: watch a video",
-                   call(holder, "CompleteFailScript", "VideoButtonClicked"))
+                   call(holder, "CompleteFailScript", "VideoButtonClicked"),
+                   rect=box(TOP, 0, 166, 440, 96), text_size=layout.BODY_TEXT)
     offer.add("SceneEvent", when="enable", delay=values.REVIVE_OFFER_SECONDS,
               bindings=[call(holder, "GameOverScript", "EventCall")])
     holder.add("CompleteFailScript", reviveButton=offer.id).add("GameOverScript")
@@ -50,40 +55,56 @@ def build(ids, gameplay, manager, player, objective_dialog, robocar_controls):
     """Adds the mission controller to GAMEPLAY and returns the screen it drives, with
     ROBOCAR_CONTROLS in the control groups of the car and the robot."""
 
-    def gameplay_button(name, caption, operation):
-        return button(ids, name, caption, call(gameplay, GAMEPLAY, operation))
+    def gameplay_button(name, caption, operation, rect, **options):
+        return button(ids, name, caption, call(gameplay, GAMEPLAY, operation), rect=rect,
+                      **options)
 
-    def leave_buttons():
-        return (gameplay_button("RestartButton", "Restart", "RestartBtnClicked"),
-                gameplay_button("HomeButton", "Home", "HomeBtnClicked"))
+    def leave_buttons(restart, home):
+        return (gameplay_button("RestartButton", "Restart", "RestartBtnClicked", restart),
+                gameplay_button("HomeButton", "Home", "HomeBtnClicked", home))
 
-    level_text = label(ids, "LevelText", "")
-    kill_text = label(ids, "KillText", "")
-    time_text = label(ids, "TimeText", "")
-    minimap = panel(ids, "Minimap").add("MinimapOverlay", followedPlayer=player.car.id)
-    pause = gameplay_button("PauseButton", "Pause", "PauseBtnClicked")
+    level_text = label(ids, "LevelText", "", rect=hud.LEVEL_TEXT, align="left")
+    kill_text = label(ids, "KillText", "", rect=hud.KILL_TEXT,
+                      size=layout.HEADING_TEXT)
+    time_text = label(ids, "TimeText", "", rect=hud.TIME_TEXT)
+    minimap = panel(ids, "Minimap", rect=MINIMAP).add("MinimapOverlay",
+                                                      followedPlayer=player.car.id)
+    pause = gameplay_button("PauseButton", "Pause", "PauseBtnClicked", PAUSE,
+                            text_size=layout.SMALL_TEXT)
     car_fire = _fire_button(ids, "FireButton", manager, player.car_gun, "")
     robo_fire = _fire_button(ids, "FireButton", manager, player.robo_gun, "1")
     rocket = _rocket_button(ids, manager, player.robo_rocket)
-    car_health = picture(ids, "HealthBar", "health_bar")
-    robo_health = picture(ids, "HealthBar", "health_bar")
-    car_controls = panel(ids, "CarControls", car_fire, car_health, *robocar_controls.car)
+    car_health = picture(ids, "HealthBar", "health_bar", rect=HEALTH_BAR)
+    robo_health = picture(ids, "HealthBar", "health_bar", rect=HEALTH_BAR)
+    # One form's controls show at a time.
+    car_controls = panel(ids, "CarControls", car_fire, car_health, *robocar_controls.car,
+                         alternative=True)
     robo_controls = panel(ids, "RoboControls", robo_fire, rocket, robo_health,
-                          *robocar_controls.robo, active=False)
-    fail_banner = picture(ids, "failImg", "banner_level_failed", enabled=False)
-    complete_banner = picture(ids, "completeImg", "banner_level_complete", enabled=False)
-    please_wait = overlay(ids, "PleaseWait", "dim", label(ids, "Message", "Please wait..."))
+                          *robocar_controls.robo, active=False, alternative=True)
+    fail_banner = picture(ids, "failImg", "banner_level_failed", enabled=False, rect=BANNER)
+    complete_banner = picture(ids, "completeImg", "banner_level_complete", enabled=False,
+                              rect=BANNER)
+    please_wait = overlay(ids, "PleaseWait", "dim",
+                          label(ids, "Message", "Please wait...", rect=box(CENTRE, 0, 0, 600, 80),
+                                size=layout.HEADING_TEXT))
 
-    reward_text = label(ids, "RewardText", "Watch a video to see your reward")
-    double_up = picture(ids, "DoubleUp", "double_reward")
+    reward_text = label(ids, "RewardText", "Watch a video to see your reward",
+                        rect=box(TOP, 0, 110, 680, 40))
+    double_up = picture(ids, "DoubleUp", "double_reward", rect=box(TOP, 0, 160, 200, 80))
+    next_place, restart, home = button_row(3)
     complete = dialog(ids, "GameCompleteDialog", "Level complete!", reward_text, double_up,
-                      gameplay_button("NextButton", "Next", "NextBtnClicked"), *leave_buttons(),
-                      gameplay_button("VideoButton", "Watch a video", "VideoButtonClicked"))
+                      gameplay_button("NextButton", "Next", "NextBtnClicked", next_place),
+                      *leave_buttons(restart, home),
+                      gameplay_button("VideoButton", "Watch a video", "VideoButtonClicked",
+                                      box(TOP, 0, 250, 380, 84)),
+                      rect=END_DIALOG, message_rect=box(TOP, 0, 30, 680, 70))
     revive, revive_offer = _revive(ids)
-    fail = dialog(ids, "GameFailDialog", "Level failed!", revive_offer, *leave_buttons())
+    fail = dialog(ids, "GameFailDialog", "Level failed!", revive_offer,
+                  *leave_buttons(*button_row(2)))
+    resume, restart, home = button_row(3)
     pause_dialog = dialog(ids, "PauseDialog", "Paused",
-                          gameplay_button("ResumeButton", "Resume", "resumeBtnClicked"),
-                          *leave_buttons())
+                          gameplay_button("ResumeButton", "Resume", "resumeBtnClicked", resume),
+                          *leave_buttons(restart, home))
 
     gameplay.add(
         GAMEPLAY,

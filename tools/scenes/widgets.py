@@ -1,46 +1,73 @@
-"""User-interface pieces: labels, pictures, buttons, overlays and dialogs, sounds."""
+"""User-interface pieces: labels, pictures, buttons, overlays and dialogs, sounds.
 
+Every piece on screen takes RECT, its place there (see layout.py)."""
+
+from . import layout
 from .builder import SceneObject
+from .layout import placed
 
 
-def label(ids, name, text, *, active=True):
-    return SceneObject(ids, name, active=active).add("UIText", text=text)
+def label(ids, name, text, *, active=True, rect, size=layout.BODY_TEXT, align=None):
+    obj = SceneObject(ids, name, active=active)
+    fields = {"text": text, "fontSize": size}
+    if align:
+        fields["align"] = align
+    obj.add("UIText", **fields)
+    return placed(obj, rect)
 
 
-def picture(ids, name, sprite, *, active=True, enabled=True):
+def picture(ids, name, sprite, *, active=True, enabled=True, rect):
     """An image; a banner or indicator that the game switches on starts with enabled=False."""
     fields = {"sprite": sprite} if enabled else {"sprite": sprite, "enabled": False}
-    return SceneObject(ids, name, active=active).add("UIImage", **fields)
+    obj = SceneObject(ids, name, active=active).add("UIImage", **fields)
+    return placed(obj, rect)
 
 
-def button(ids, name, caption, *on_click, active=True):
-    """A button whose caption is its first child."""
+def _button(ids, name, caption, rect, text_size, active, alternative, **bindings):
     obj = SceneObject(ids, name, active=active)
-    obj.add("UIImage", sprite="button").add("UIButton", onClick=list(on_click))
-    return obj.adopt(label(ids, "Caption", caption))
+    obj.add("UIImage", sprite="button").add("UIButton", **bindings)
+    placed(obj, rect, alternative=alternative)
+    return obj.adopt(label(ids, "Caption", caption, rect=layout.stretch(8, 4, 8, 4),
+                           size=text_size))
 
 
-def hold_button(ids, name, caption, on_press, on_release, *, active=True):
+def button(ids, name, caption, *on_click, active=True, rect, text_size=layout.BUTTON_TEXT,
+           alternative=False):
+    """A button whose caption is its first child. An alternative is shown instead of its
+    sibling alternatives, so they may share a place."""
+    return _button(ids, name, caption, rect, text_size, active, alternative,
+                   onClick=list(on_click))
+
+
+def hold_button(ids, name, caption, on_press, on_release, *, active=True, rect,
+                text_size=layout.BUTTON_TEXT, alternative=False):
     """A button held down: a weapon fires from its press to its release."""
-    obj = SceneObject(ids, name, active=active)
-    obj.add("UIImage", sprite="button").add("UIButton", onPress=list(on_press),
-                                            onRelease=list(on_release))
-    return obj.adopt(label(ids, "Caption", caption))
+    return _button(ids, name, caption, rect, text_size, active, alternative,
+                   onPress=list(on_press), onRelease=list(on_release))
 
 
-def overlay(ids, name, sprite, *children, active=False):
-    """A panel that covers the screen and keeps pointers from what lies under it."""
+def overlay(ids, name, sprite, *children, active=False, rect=None, whole_screen=False):
+    """A panel that keeps pointers from what lies under its rectangle (the screen unless RECT
+    says otherwise); WHOLE_SCREEN blocks and shades the whole screen around a smaller one."""
     obj = SceneObject(ids, name, active=active)
-    obj.add("UIImage", sprite=sprite).add("PointerBlocker")
+    obj.add("UIImage", sprite=sprite)
+    obj.add("PointerBlocker", **({"wholeScreen": True} if whole_screen else {}))
+    placed(obj, rect or layout.stretch())
     return obj.adopt(*children)
 
 
-def dialog(ids, name, message, *children):
-    return overlay(ids, name, "dialog", label(ids, "Message", message), *children)
+def dialog(ids, name, message, *children, rect=layout.DIALOG,
+           message_rect=layout.DIALOG_MESSAGE, message_size=layout.HEADING_TEXT):
+    """A centred dialog that keeps the pointer from everything under it."""
+    return overlay(ids, name, "dialog",
+                   label(ids, "Message", message, rect=message_rect, size=message_size),
+                   *children, rect=rect, whole_screen=True)
 
 
-def panel(ids, name, *children, active=True):
-    return SceneObject(ids, name, active=active).adopt(*children)
+def panel(ids, name, *children, active=True, rect=None, alternative=False):
+    obj = SceneObject(ids, name, active=active).adopt(*children)
+    return placed(obj, rect or layout.stretch(), alternative=alternative) \
+        if rect or alternative else obj
 
 
 def sound(ids, name, clip, *, play_on_enable=False, loop=False, music=False, active=True):

@@ -41,11 +41,14 @@ private:
     std::vector<Binding> onRelease_;
 };
 
-// Marks a full-screen overlay (dialog, advert, lock mark) that keeps pointers
-// from reaching what lies under it.
+// Marks an overlay (dialog, advert, lock mark) that keeps pointers from reaching what lies
+// under its rectangle; one that takes the whole screen (a dialog) also shades what is under it.
 class PointerBlocker : public Component {
 public:
-    static void describe(ClassBuilder<PointerBlocker>&) {}
+    static void describe(ClassBuilder<PointerBlocker>& c) {
+        c.field("wholeScreen", &PointerBlocker::wholeScreen);
+    }
+    bool wholeScreen = false;
 };
 
 }  // namespace platform

@@ -74,6 +74,14 @@ TEST_F(LoaderErrors, EachFaultNamesTheFileTheObjectAndTheFieldAndKeepsTheOldScen
          sceneText(json::array(
              {sceneObject(1, "Thing", {ts::component("AudioSource", {{"clip", "siren"}})})})),
          {"Thing", "AudioSource.clip", "the name of a clip"}},
+        {"rectangle edges short of four",
+         sceneText(json::array(
+             {sceneObject(1, "Thing", {ts::component("UIRect", {{"anchors", {0, 0, 1}}})})})),
+         {"Thing", "UIRect.anchors", "four numbers"}},
+        {"unknown text alignment",
+         sceneText(json::array(
+             {sceneObject(1, "Thing", {ts::component("UIText", {{"align", "middle"}})})})),
+         {"Thing", "UIText.align", "\"left\""}},
         {"not JSON", "{\"objects\": [", {"JSON"}},
     };
 

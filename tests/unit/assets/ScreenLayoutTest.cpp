@@ -1,0 +1,133 @@
+// The shipped screens on phones and tablets: at 16:9, 21:9 and 4:3 every UI object of every
+// scene has its rectangle on screen, and no two buttons that can take a finger at the same
+// time overlap.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameRun.h"
+#include "app/Paths.h"
+#include "platform/core/SceneObject.h"
+#include "platform/packages/Minimap.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UILayout.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
+
+namespace {
+
+using platform::SceneObject;
+using platform::ScreenRect;
+using platform::UILayout;
+
+struct Screen {
+    const char* name;
+    int width, height;
+};
+constexpr Screen screens[] = {{"16:9", 1280, 720}, {"21:9", 2520, 1080}, {"4:3", 1024, 768}};
+
+std::string pathOf(const SceneObject& object) {
+    return object.parent() ? pathOf(*object.parent()) + "/" + object.name() : object.name();
+}
+
+bool isUI(const SceneObject& o) {
+    return o.getComponent<platform::UIText>() || o.getComponent<platform::UIImage>() ||
+           o.getComponent<platform::UIButton>() || o.getComponent<platform::PointerBlocker>() ||
+           o.getComponent<platform::MinimapOverlay>();
+}
+
+bool underCanvas(const SceneObject& o) {
+    for (const SceneObject* a = &o; a; a = a->parent())
+        if (a->name() == "Canvas") return true;
+    return false;
+}
+
+std::vector<const SceneObject*> lineage(const SceneObject& o) {
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* a = &o; a; a = a->parent()) chain.insert(chain.begin(), a);
+    return chain;
+}
+
+const SceneObject* nearestBlocker(const SceneObject& o) {
+    for (const SceneObject* a = &o; a; a = a->parent())
+        if (a->getComponent<platform::PointerBlocker>()) return a;
+    return nullptr;
+}
+
+bool isAlternative(const SceneObject& o) {
+    const auto* rect = o.getComponent<platform::UIRect>();
+    return rect && rect->alternative;
+}
+
+// Two buttons are never on screen together when they lie in two sibling alternatives, and
+// never take a finger together when one lies on an overlay the other is not on.
+bool canShareAPlace(const SceneObject& a, const SceneObject& b) {
+    if (nearestBlocker(a) != nearestBlocker(b)) return true;
+    const auto la = lineage(a), lb = lineage(b);
+    std::size_t i = 0;
+    while (i < la.size() && i < lb.size() && la[i] == lb[i]) ++i;
+    return i < la.size() && i < lb.size() && isAlternative(*la[i]) && isAlternative(*lb[i]);
+}
+
+class ScreenLayout : public ::testing::TestWithParam<const char*> {
+protected:
+    ScreenLayout()
+        : store_(platform::PreferenceStore::inMemory()),
+          run_(std::make_unique<app::GameRun>(app::assetsDir(), *store_,
+                                              platform::LocalAds::Mode::Scripted)) {
+        run_->engine().loadSceneNow(GetParam());
+    }
+    std::vector<const SceneObject*> uiObjects() const {
+        std::vector<const SceneObject*> found;
+        for (auto& o : run_->engine().objects())
+            if (isUI(*o) && underCanvas(*o)) found.push_back(o.get());
+        return found;
+    }
+
+private:
+    std::unique_ptr<platform::PreferenceStore> store_;
+    std::unique_ptr<app::GameRun> run_;
+};
+
+TEST_P(ScreenLayout, EveryUIObjectHasItsRectangleOnScreen) {
+    const auto objects = uiObjects();
+    ASSERT_FALSE(objects.empty());
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        const UILayout layout(screen.width, screen.height);
+        for (const SceneObject* o : objects) {
+            EXPECT_TRUE(o->getComponent<platform::UIRect>()) << pathOf(*o) << " has no UIRect";
+            const ScreenRect r = layout.rectOf(*o);
+            EXPECT_TRUE(r.width() > 0 && r.height() > 0) << pathOf(*o) << " has no size";
+            EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= screen.width &&
+                        r.bottom <= screen.height)
+                << pathOf(*o) << " leaves the screen: " << r.left << " " << r.top << " " << r.right
+                << " " << r.bottom;
+        }
+    }
+}
+
+TEST_P(ScreenLayout, ButtonsThatShowTogetherDoNotOverlap) {
+    std::vector<const SceneObject*> buttons;
+    for (const SceneObject* o : uiObjects())
+        if (auto* b = o->getComponent<platform::UIButton>(); b && b->interactable())
+            buttons.push_back(o);
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        const UILayout layout(screen.width, screen.height);
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                if (!canShareAPlace(*buttons[i], *buttons[j])) {
+                    EXPECT_FALSE(layout.rectOf(*buttons[i]).overlaps(layout.rectOf(*buttons[j])))
+                        << pathOf(*buttons[i]) << " overlaps " << pathOf(*buttons[j]);
+                }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ScreenLayout,
+                         ::testing::Values("MainMenu", "Gameplay", "FreeDrive"));
+
+}  // namespace
