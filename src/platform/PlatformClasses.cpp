@@ -40,7 +40,6 @@ void registerPlatformClasses() {
     registry.add<UIImage>("UIImage");
     registry.add<UIButton>("UIButton");
     registry.add<PointerBlocker>("PointerBlocker");
-    registry.add<UIRect>("UIRect");
     registry.add<KeyShortcut>("KeyShortcut");
     registry.add<TiltEvent>("TiltEvent");
     registry.add<UIRect>("UIRect");
