@@ -5,6 +5,7 @@
 #include "robocar/AnimControllerScript.h"
 #include "robocar/AnimEvent.h"
 #include "robocar/AnimationDisable.h"
+#include "robocar/CameraMove.h"
 #include "robocar/EffectBlast.h"
 #include "robocar/ExplodingProjectile.h"
 #include "robocar/ExplosionPhysicsForce.h"
@@ -32,6 +33,7 @@ void registerRobocarClasses() {
     registry.add<grenadeScript>("grenadeScript");
     registry.add<ActivateTime>("ActivateTime");
     registry.add<EyeScript>("EyeScript");
+    registry.add<CameraMove>("CameraMove");
 }
 
 }  // namespace game
