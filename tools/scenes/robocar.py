@@ -105,7 +105,7 @@ def _robo(ids, palette, skin):
     hand = robot.hand(ids)
     effect = robot.jump_effect(ids)
     robo.adopt(aim, _robo_model(ids, palette, skin), gun, rocket, look_ahead, sparks, hand,
-               effect, robot.eye(ids, palette))
+               effect, *robot.eye(ids, palette))
     body(robo, values.ROBO_MASS, drag=values.PLAYER_DRAG)
     robot.walking_body(robo, _robo_height())
     robot.animate(robo)

@@ -91,11 +91,16 @@ def hand(ids):
 
 
 def eye(ids, palette):
-    """Looks straight ahead from the robot's chest and keeps its crosshair on what it sees."""
+    """Looks straight ahead from the robot's chest and keeps its crosshair on what it sees;
+    with nothing in reach the crosshair rests as far ahead as the eye sees, in mid-view."""
     eye = SceneObject(ids, "Eye", layer=PLAYER_LAYER, position=values.ROBO_EYE)
+    x, y, z = values.ROBO_EYE
+    rest = SceneObject(ids, "CrossHairRest", layer=PLAYER_LAYER,
+                       position=(x, y, z + values.EYE_REACH))
     marker = solid(ids, "CrossHair", "sphere", palette["spark"],
                    size=(values.CROSSHAIR_SIZE,) * 3, layer=values.LAYER_EFFECTS)
-    return eye.add("EyeScript", CrossHair=marker.id).adopt(marker)
+    eye.add("EyeScript", CrossHair=marker.id)
+    return eye, rest.adopt(marker)
 
 
 def jump_effect(ids):

@@ -328,7 +328,8 @@ ROCKET_RECOIL = 0.3
 GRENADE_COUNT = 5
 # The crosshair looks out level with the guns, from just ahead of the robot's capsule.
 ROBO_EYE = (0, 2.2, 0.9)
-CROSSHAIR_SIZE = 0.3
+EYE_REACH = 20  # as far as the eye script looks
+CROSSHAIR_SIZE = 0.5
 GRENADE_HAND = (0.9, 2.4, 1.0)
 GRENADE_THROW_PITCH = 25
 GRENADE_MASS = 1.0
