@@ -2,12 +2,16 @@
 
 #include "flow/FlowClasses.h"
 #include "game/Layers.h"
+#include "game/PreferenceKeys.h"
 #include "garage/GarageClasses.h"
 #include "level/GameplayScript.h"
 #include "level/LevelClasses.h"
 #include "platform/core/SceneObject.h"
 #include "platform/packages/ProjectileLauncher.h"
 #include "platform/packages/ShooterBullet.h"
+#include "platform/packages/VehicleBody.h"
+#include "platform/packages/VehicleManager.h"
+#include "platform/store/PreferenceStore.h"
 #include "robocar/RobocarClasses.h"
 #include "robocar/TargetScriptPlayer.h"
 #include "world/WorldClasses.h"
@@ -19,6 +23,14 @@ void connectHooks() {
     // Held guns stop repeating once the level has ended.
     platform::ProjectileLauncher::holdFireAllowed = [] {
         return !game::GameplayScript::isGameComplete;
+    };
+    // The speed readouts show the speed the player's vehicle body measured last.
+    platform::VehicleBody::speedMeasured = [](platform::VehicleBody& vehicle, float speed) {
+        vehicle.engine().store().setFloat(game::keys::BusSpeed, speed);
+    };
+    // The vehicle manager starts on the vehicle chosen in the garage.
+    platform::VehicleManager::startingVehicle = [](platform::Engine& engine) {
+        return engine.store().getInt(game::keys::SelectedBus, 1);
     };
     // A shooter bullet on the player's layer hurts the body it struck, or the one it is part of.
     platform::ShooterBullet::struckObject = [](platform::SceneObject& struck) {

@@ -17,6 +17,7 @@
 #include "platform/packages/ThirdPersonCamera.h"
 #include "platform/packages/VehicleBody.h"
 #include "platform/packages/VehicleCameraController.h"
+#include "platform/packages/VehicleManager.h"
 #include "platform/packages/WalkingBody.h"
 #include "platform/physics/PhysicsClasses.h"
 #include "platform/render/Camera.h"
@@ -62,6 +63,7 @@ void registerPlatformClasses() {
     registry.add<ExplosionEffect>("ExplosionEffect");
     registry.add<ShooterBullet>("ShooterBullet");
     registry.add<VehicleBody>("VehicleBody");
+    registry.add<VehicleManager>("VehicleManager");
     registry.add<EngineSound>("EngineSound");
     registry.add<ThirdPersonCamera>("ThirdPersonCamera");
     registry.add<NavMeshSurface>("NavMeshSurface");

@@ -6,13 +6,17 @@
 #include "robocar/AnimEvent.h"
 #include "robocar/AnimationDisable.h"
 #include "robocar/CameraMove.h"
+#include "robocar/CameraShake.h"
 #include "robocar/EffectBlast.h"
+#include "robocar/ExplosionCameraShake.h"
 #include "robocar/ExplodingProjectile.h"
 #include "robocar/ExplosionPhysicsForce.h"
 #include "robocar/EyeScript.h"
+#include "robocar/LookAtScript.h"
 #include "robocar/RoboEventScript.h"
 #include "robocar/TargetScriptPlayer.h"
 #include "robocar/TransformationControllerScript.h"
+#include "robocar/VehicleStandardInput.h"
 #include "robocar/bazokaHitScript.h"
 #include "robocar/grenadeScript.h"
 
@@ -34,6 +38,10 @@ void registerRobocarClasses() {
     registry.add<ActivateTime>("ActivateTime");
     registry.add<EyeScript>("EyeScript");
     registry.add<CameraMove>("CameraMove");
+    registry.add<VehicleStandardInput>("VehicleStandardInput");
+    registry.add<LookAtScript>("LookAtScript");
+    registry.add<CameraShake>("CameraShake");
+    registry.add<ExplosionCameraShake>("ExplosionCameraShake");
 }
 
 }  // namespace game

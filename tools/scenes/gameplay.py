@@ -1,7 +1,7 @@
 """The "Gameplay" scene: ten levels around the player's robot-car, with the mission, its
 intro and its dialogs."""
 
-from . import (course, enemies, hazards, intro, keys, mission, physics, robocar,
+from . import (course, drive_controls, enemies, hazards, intro, keys, mission, physics, robocar,
                robot_controls, transformation, values)
 from .builder import IdBlock, SceneObject, ids_of, pose, ref, scene
 from .shapes import Palette
@@ -47,6 +47,9 @@ def build():
     opening = intro.build(IdBlock(5000), gameplay, manager)
     shifting = SceneObject(IdBlock(1100, 300), "Transformation")
     controls = robot_controls.build(IdBlock(7000, 500), shifting, player)
+    # The driving controls join the car's control group and the game buttons.
+    driving = drive_controls.build(IdBlock(7500, 500), [player.car])
+    controls = controls._replace(car=[*controls.car, driving], buttons=[*controls.buttons, driving])
     screen = mission.build(IdBlock(6000), gameplay, manager, player, opening.objective_dialog,
                            controls)
     transformation.wire(shifting, player, screen.car_controls, screen.robo_controls)

@@ -27,6 +27,16 @@ GRENADE = box(BOTTOM_RIGHT, -380, -40, 150, 150)
 # The count of grenades left, along the foot of the grenade button.
 GRENADE_COUNT = box(BOTTOM, 0, -6, 140, 36)
 
+# The car's pedals take the right-hand corner, its steering the left; the switch between
+# steering buttons and tilt, and the reset, sit over the steering; the speed between the thumbs.
+ACCELERATOR = box(BOTTOM_RIGHT, -40, -40, 150, 150)
+BRAKE = box(BOTTOM_RIGHT, -210, -40, 150, 150)
+STEER_LEFT = box(BOTTOM_LEFT, 30, -40, 170, 150)
+STEER_RIGHT = box(BOTTOM_LEFT, 220, -40, 170, 150)
+STEER_SWITCH = box(BOTTOM_LEFT, 30, -220, 170, 90)
+RESET = box(BOTTOM_LEFT, 220, -220, 170, 90)
+SPEED = box(BOTTOM, 0, -40, 220, 96)
+
 # The robot's walk pad: forward and back over each other, turns either side.
 WALK_PAD = box(BOTTOM_LEFT, 30, -30, 390, 330)
 WALK_FORWARD = box(TOP, 0, 0, 130, 110)

@@ -5,7 +5,7 @@ carries its rocket launcher."""
 from collections import namedtuple
 
 from . import effects, robot, transformation, values
-from .builder import IdBlock, SceneObject, ref
+from .builder import IdBlock, SceneObject, ids_of, ref
 from .physics import body, standing_box
 from .shapes import camera, solid
 from .vehicles import body_height, wheels
@@ -59,15 +59,18 @@ def _car(ids, palette, skin):
     car = SceneObject(ids, "Car", tag=values.TAG_PLAYER, layer=PLAYER_LAYER)
     aim, look_ahead, sparks = _common_parts(ids, values.ROBOCAR_AIM_POINT)
     gun = _gun(ids, "Gun", values.CAR_GUN, values.CAR_MUZZLE, "car_gun")
+    car_wheels = wheels(ids, palette, values.ROBOCAR_BODY, layer=PLAYER_LAYER)
     car.adopt(
         aim,
-        *wheels(ids, palette, values.ROBOCAR_BODY, layer=PLAYER_LAYER),
+        *car_wheels,
         _car_body(ids, "IntactLook", skin, palette["light_bar"]),
         _car_body(ids, "WreckedLook", palette["charred"], None, active=False),
         gun, look_ahead, sparks,
     )
     width, height, length = values.ROBOCAR_BODY
-    car.add("VehicleBody")
+    car.add("VehicleBody", wheels=ids_of(car_wheels), wheelRadius=values.WHEEL_SIZE[1] / 2,
+            wheelbase=2 * length * values.WHEELBASE_FRACTION, **values.ROBOCAR_DRIVE)
+    car.add("VehicleStandardInput", target=ref(car), resetVehicleKey=values.RESET_VEHICLE_KEY)
     sound_at(car, "engine", play_on_enable=True, loop=True)
     car.add("EngineSound", **values.ENGINE_PITCH)
     _physical(car, values.CAR_MASS, (width, body_height(values.ROBOCAR_BODY) + height / 2, length))

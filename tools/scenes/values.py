@@ -89,7 +89,15 @@ BUTTON_KEYS = {
     "TurnLeft": "Left",
     "TurnRight": "Right",
     "ReviveButton": "V",
+    "AcceleratorButton": "Up",
+    "BrakeButton": "Down",
+    "SteerLeftButton": "Left",
+    "SteerRightButton": "Right",
+    "TiltButton": "Y",
+    "ButtonsButton": "Y",
 }
+# The driving input's own reset key; Return already answers the objective dialog.
+RESET_VEHICLE_KEY = "Backspace"
 # The fail dialog's revive offer lapses after this long.
 REVIVE_OFFER_SECONDS = 10.0
 # The intro fly-over ends in the objective dialog.
@@ -143,6 +151,9 @@ CHEST_BLINK_SECONDS = 0.6
 
 FREE_DRIVE_START = (0, 0.5, -80)
 FREE_DRIVE_CAR_MASS = 1200
+# The robot-car's driving: top speeds in world units per second, the rest per second too.
+ROBOCAR_DRIVE = {"maxSpeed": 22.0, "reverseSpeed": 8.0, "acceleration": 9.0,
+                 "brakeDeceleration": 24.0, "maxSteerAngle": 30.0, "gripAcceleration": 8.0}
 FREE_DRIVE_DRAG = 0.05
 FOLLOW_CAMERA_DISTANCE = 8.0
 FOLLOW_CAMERA_HEIGHT = 3.0
@@ -340,6 +351,9 @@ GRENADE_FUSE_SECONDS = 2.0
 # The blast reaches five units per unit of multiplier.
 GRENADE_BLAST_MULTIPLIER = 1.2
 CAR_MASS = 1200
+# The robot-car's driving: top speeds in world units per second, the rest per second too.
+ROBOCAR_DRIVE = {"maxSpeed": 22.0, "reverseSpeed": 8.0, "acceleration": 9.0,
+                 "brakeDeceleration": 24.0, "maxSteerAngle": 30.0, "gripAcceleration": 8.0}
 ROBO_MASS = 500
 PLAYER_DRAG = 0.05
 # The engine's note: its pitch from standstill up to the slowest car's top speed (33 m/s).

@@ -12,12 +12,23 @@ namespace platform {
 
 namespace {
 
-// Inputs and tuning come from buttons and scene data: anything not finite counts as 0.
-float finiteOrZero(float value) { return std::isfinite(value) ? value : 0.0f; }
-float axis(float value) { return std::clamp(finiteOrZero(value), -1.0f, 1.0f); }
-float amount(float value) { return std::max(finiteOrZero(value), 0.0f); }
+// Tuning comes from scene data: anything not finite counts as 0.
+float amount(float value) { return std::isfinite(value) ? std::max(value, 0.0f) : 0.0f; }
 
 }  // namespace
+
+float CarController::forwardSpeed() const {
+    const auto* body = object().getComponent<RigidBody>();
+    return body ? glm::dot(body->velocity(), object().rotation() * Vec3(0.0f, 0.0f, 1.0f)) : 0.0f;
+}
+
+void CarController::drive(float steerInput, float throttleInput, float brakeInput,
+                          float handbrakeInput) {
+    steer = steerInput;
+    throttle = throttleInput;
+    brake = brakeInput;
+    handbrake = handbrakeInput;
+}
 
 void CarController::fixedUpdate() {
     auto* body = object().getComponent<RigidBody>();
@@ -31,13 +42,18 @@ void CarController::fixedUpdate() {
 
     const float speed = glm::dot(velocity, forward);
     const float reach = amount(acceleration) * step;
-    const float speedChange = std::clamp(axis(throttle) * topSpeed - speed, -reach, reach);
+    float speedChange = std::clamp(steering(throttle) * topSpeed - speed, -reach, reach);
+    // Brakes pull toward rest, never past it.
+    const float braking =
+        amount(brakeDeceleration) * std::max(pedal(brake), pedal(handbrake)) * step;
+    const float rolling = speed + speedChange;
+    speedChange -= std::copysign(std::min(std::abs(rolling), braking), rolling);
     const float slide = glm::dot(velocity, right);
     body->addForce(forward * speedChange - right * slide, ForceMode::VelocityChange);
 
     // A car turns only while it rolls, and the other way round in reverse.
-    const float rolling = topSpeed > 0.0f ? std::clamp(speed / topSpeed, -1.0f, 1.0f) : 0.0f;
-    const float yawRate = glm::radians(amount(turnRate)) * axis(steer) * rolling;
+    const float share = topSpeed > 0.0f ? std::clamp(speed / topSpeed, -1.0f, 1.0f) : 0.0f;
+    const float yawRate = glm::radians(amount(turnRate)) * steering(steer) * share;
     const Vec3 spin = body->angularVelocity();
     body->setAngularVelocity(Vec3(spin.x, yawRate, spin.z));
 }
