@@ -41,29 +41,28 @@ void grenadeScript::JumPClick(int JumpState) {
     log("Jump");
     if ((JumpState != 1 && JumpState != 2) || isJump) return;
     isJump = true;
-    setJumpBools(JumpState == 1, JumpState == 2);
+    setJumpBool(JumpState == 2 ? "Jump 2" : "Jump 1", true);
     if (auto* hold = gameObject().getComponent<platform::KinematicHold>()) jumpHold = hold->hold();
     startSequence("AfterJump");
 }
 
 void grenadeScript::EffectActive() { platform::setActive(Effect, true); }
 
-void grenadeScript::setJumpBools(bool jump1, bool jump2) {
-    auto* animator = gameObject().getComponent<platform::Animator>();
-    if (!animator) return;
-    if (jump1) animator->SetBool("Jump 1", true);
-    if (jump2) animator->SetBool("Jump 2", true);
-    if (!jump1 && !jump2) {
-        animator->SetBool("Jump 1", false);
-        animator->SetBool("Jump 2", false);
-    }
+void grenadeScript::setJumpBool(const char* name, bool on) {
+    if (auto* animator = gameObject().getComponent<platform::Animator>())
+        animator->SetBool(name, on);
+}
+
+void grenadeScript::clearJumpBools() {
+    setJumpBool("Jump 1", false);
+    setJumpBool("Jump 2", false);
 }
 
 platform::Sequence grenadeScript::AfterJump() {
     co_await platform::wait(0.1);
-    setJumpBools(false, false);
+    clearJumpBools();
     co_await platform::wait(2.0);
-    if (auto* hold = gameObject().getComponent<platform::KinematicHold>()) hold->release(jumpHold);
+    releaseJumpHold();
     platform::setActive(Effect, false);
     co_await platform::wait(4.0);
     isJump = false;
@@ -76,10 +75,14 @@ void grenadeScript::onDisable() {
 }
 
 void grenadeScript::finishJump() {
-    setJumpBools(false, false);
-    if (auto* hold = gameObject().getComponent<platform::KinematicHold>()) hold->release(jumpHold);
+    clearJumpBools();
+    releaseJumpHold();
     platform::setActive(Effect, false);
     isJump = false;
+}
+
+void grenadeScript::releaseJumpHold() {
+    if (auto* hold = gameObject().getComponent<platform::KinematicHold>()) hold->release(jumpHold);
 }
 
 }  // namespace game

@@ -31,7 +31,9 @@ public:
 
 private:
     platform::Sequence AfterJump();
-    void setJumpBools(bool jump1, bool jump2);
+    void setJumpBool(const char* name, bool on);
+    void clearJumpBools();
+    void releaseJumpHold();
     void finishJump();
 
     float nextimeFire = 0.0f;
