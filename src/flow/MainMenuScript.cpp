@@ -37,9 +37,15 @@ void MainMenuScript::PromoBtnClicked() {}
 
 void MainMenuScript::YesBtnClicked() { engine().quit(); }
 
-// "Mode" is only remembered; no mode changes play yet.
-void MainMenuScript::HeightModeBtnClicked() { store().setInt(keys::Mode, 1); }
+// Both modes open the free drive; "Mode" is remembered and read by nothing.
+void MainMenuScript::HeightModeBtnClicked() {
+    store().setInt(keys::Mode, 1);
+    loadScene("FreeDrive");
+}
 
-void MainMenuScript::RiverModeBtnClicked() { store().setInt(keys::Mode, 2); }
+void MainMenuScript::RiverModeBtnClicked() {
+    store().setInt(keys::Mode, 2);
+    loadScene("FreeDrive");
+}
 
 }  // namespace game

@@ -58,9 +58,10 @@ void GameplayHandlerScript::leaveLevel(const std::string& sceneName) {
 }
 
 // Free drive never advances "CurrentLevel": next replays the level just won.
-void GameplayHandlerScript::RestartBtnClicked() { leaveLevel("Gameplay"); }
+// The free drive is a scene of its own: restart and next play it again, not the missions.
+void GameplayHandlerScript::RestartBtnClicked() { leaveLevel(engine().sceneName()); }
 
-void GameplayHandlerScript::NextBtnClicked() { leaveLevel("Gameplay"); }
+void GameplayHandlerScript::NextBtnClicked() { leaveLevel(engine().sceneName()); }
 
 void GameplayHandlerScript::HomeBtnClicked() { leaveLevel("MainMenu"); }
 

@@ -3,11 +3,12 @@ one level at a time, with the pause and end dialogs of the free-drive handler.
 
 The cars carry their collision health; with no mission controller in this scene, the health
 reports a failure to the free-drive handler. A level is won at its finish gate and lost in
-a fall zone or when the health runs out."""
+a fall zone or when the health runs out. The cars take the missions' driving controls; a
+searchlight by the start keeps turned to the car in play."""
 
-from . import course, layout, physics, values
+from . import course, drive_controls, keys, layout, physics, values
 from .builder import IdBlock, SceneObject, call, ids_of, ref, scene
-from .shapes import Palette, camera
+from .shapes import Palette, camera, solid
 from .vehicles import body_height, garage_vehicle
 from .layout import TOP_LEFT, box, button_row
 from .hud import HEALTH_BAR, PAUSE
@@ -30,6 +31,8 @@ def _vehicle(ids, palette, number, health):
     width, height, length = size
     top_speed = values.BASE_SPEEDS_KMH[number - 1] / KMH_PER_METRE_PER_SECOND
     vehicle.add("CarController", engineOn=True, maxSpeed=round(top_speed, 2))
+    vehicle.add("VehicleStandardInput", target=ref(vehicle),
+                resetVehicleKey=values.RESET_VEHICLE_KEY)
     physics.body(vehicle, values.FREE_DRIVE_CAR_MASS, drag=values.FREE_DRIVE_DRAG)
     physics.standing_box(vehicle, (width, body_height(size) + height / 2, length))
     return vehicle.add("HealthScriptHandler", HealthBar=ref(bar), valueText=ref(score),
@@ -48,6 +51,17 @@ def _level(ids, palette, level, handler):
     for zone in zones:
         zone.add("TriggerEvent", tag=values.TAG_PLAYER, bindings=[call(handler, HANDLER, "failAd")])
     return world.adopt(finish, *zones)
+
+
+def _searchlight(ids, palette, handler):
+    """A lamp on a mast beside the start that follows the player's car."""
+    x, y, z = values.FREE_DRIVE_SEARCHLIGHT
+    mast = solid(ids, "Mast", "cube", palette["charred"], position=(x, y / 2, z), size=(0.4, y, 0.4))
+    light = SceneObject(ids, "Searchlight", position=(x, y, z))
+    light.add("LookAtScript", handler=ref(handler))
+    light.adopt(solid(ids, "Lamp", "cube", palette["light_bar"], position=(0, 0, 0.5),
+                      size=(0.7, 0.7, 1.2)))
+    return panel(ids, "Searchlights", mast, light)
 
 
 def build():
@@ -84,8 +98,12 @@ def build():
                    *leave_buttons(restart, home))
     handler.add(HANDLER, CompleteDialog=complete.id, failDia=fail.id, PauseDialog=pause.id,
                 Vehicles=ids_of(vehicles), cam=ref(follow), Levels=ids_of(levels))
+    driving = drive_controls.build(IdBlock(4000, 200), vehicles, speed_readout=False)
     canvas = panel(ids, "Canvas", handler_button("PauseButton", "Pause", "PauseBtnClicked", PAUSE,
                                                  text_size=layout.SMALL_TEXT),
-                   *health, complete, fail, pause)
-    return scene([physics.settings(ids), palette.root, handler, panel(ids, "Vehicles", *vehicles),
-                  panel(ids, "Levels", *levels), follow, canvas])
+                   *health, driving, complete, fail, pause)
+    # The package's manager starts on the chosen car before the handler looks for it.
+    manager = SceneObject(ids, "VehicleManager").add("VehicleManager", vehicles=ids_of(vehicles))
+    return scene([physics.settings(ids), palette.root, manager, handler,
+                  panel(ids, "Vehicles", *vehicles), panel(ids, "Levels", *levels),
+                  _searchlight(ids, palette, handler), follow, keys.add_shortcuts(canvas)])

@@ -150,6 +150,8 @@ CHEST_BLINK_SECONDS = 0.6
 # --- Free drive -------------------------------------------------------------------------
 
 FREE_DRIVE_START = (0, 0.5, -80)
+# The searchlight's lamp: beside the road, a little ahead of the start.
+FREE_DRIVE_SEARCHLIGHT = (14, 6, -70)
 FREE_DRIVE_CAR_MASS = 1200
 # The robot-car's driving: top speeds in world units per second, the rest per second too.
 ROBOCAR_DRIVE = {"maxSpeed": 22.0, "reverseSpeed": 8.0, "acceleration": 9.0,

@@ -33,6 +33,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "robocar/VehicleStandardInput.h"
 #include "world/TargetScript.h"
 #include "world/TrafficHandlerScript.h"
 #include "world/policeChaseTargetScript.h"
@@ -565,10 +566,12 @@ TEST_P(FreeDriveLevel, HurdlesWearTheHealthTheFinishWinsAndFallZonesFail) {
     const platform::Vec3 before = hurdle.position() - platform::Vec3(0.0f, 0.0f, 5.0f);
     place(vehicle(),
           platform::Vec3(before.x, hurdle.position().y - hurdle.localScale().y / 2, before.z));
-    component<platform::CarController>("Vehicles/Vehicle1").throttle = 1.0f;
+    // Driven through its driving input, as the on-screen accelerator does.
+    auto& driving = component<game::VehicleStandardInput>("Vehicles/Vehicle1");
+    driving.SetRaceInput(1.0f);
     seconds(2.0);
     EXPECT_NEAR(component<platform::UIImage>("Canvas/HealthBar").fill(), 0.9f, 1e-4f);
-    component<platform::CarController>("Vehicles/Vehicle1").throttle = 0.0f;
+    driving.SetRaceInput(0.0f);
 
     place(vehicle(), baseOf(object(level() + "/Finish")));
     seconds(2.1);
@@ -600,12 +603,13 @@ TEST_F(SceneDataTest, FreeDriveCarWornOutOnHurdlesFailsTheLevel) {
     SceneObject& car = object("Vehicles/Vehicle1");
     SceneObject& hurdle = object("Levels/Level1/Hurdle1");
     auto& controller = component<platform::CarController>("Vehicles/Vehicle1");
+    auto& driving = component<game::VehicleStandardInput>("Vehicles/Vehicle1");
     const platform::Vec3 runUp = hurdle.position() - platform::Vec3(0.0f, 0.6f, 5.0f);
     for (int crash = 1; crash <= 10; ++crash) {
         place(car, runUp);
-        controller.throttle = 1.0f;
+        driving.SetRaceInput(1.0f);
         seconds(1.2);
-        controller.throttle = 0.0f;
+        driving.SetRaceInput(0.0f);
     }
     EXPECT_EQ(component<platform::UIImage>("Canvas/HealthBar").fill(), 0.0f);
     EXPECT_EQ(component<platform::UIText>("Canvas/ScoreText").text, "0");

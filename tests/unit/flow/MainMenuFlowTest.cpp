@@ -40,6 +40,19 @@ protected:
     }
 };
 
+TEST_F(MainMenuFlowTest, EachModeButtonStoresItsModeAndOpensTheFreeDrive) {
+    assets.writeScene("FreeDrive", json{{"objects", json::array()}});
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        loadMenu();
+        frames(1);
+        mode == 1 ? menu().HeightModeBtnClicked() : menu().RiverModeBtnClicked();
+        EXPECT_EQ(store().getInt("Mode", 0), mode);
+        frames(1);
+        EXPECT_EQ(engine().sceneName(), "FreeDrive");
+    }
+}
+
 TEST_F(MainMenuFlowTest, StartUpShowsTheBannerAndButtonsReachTheStoreAndQuit) {
     loadMenu();
     frames(1);
@@ -49,10 +62,6 @@ TEST_F(MainMenuFlowTest, StartUpShowsTheBannerAndButtonsReachTheStoreAndQuit) {
     EXPECT_EQ(engine().lastOpenedLink(), "market://details?id=com.robocarpatrol.game");
     menu().MoreBtnClicked();
     EXPECT_EQ(engine().lastOpenedLink(), "market://search?q=pub:Robocar Patrol Studio");
-    menu().HeightModeBtnClicked();
-    EXPECT_EQ(store().getInt("Mode", 0), 1);
-    menu().RiverModeBtnClicked();
-    EXPECT_EQ(store().getInt("Mode", 0), 2);
     EXPECT_FALSE(engine().quitRequested());
     menu().YesBtnClicked();
     EXPECT_TRUE(engine().quitRequested());
