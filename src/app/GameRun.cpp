@@ -26,7 +26,9 @@ GameRun::GameRun(const std::filesystem::path& assetsDir, platform::PreferenceSto
     : store_(store),
       ads_(adsMode),
       navigation_(platform::makeDetourNavigator()),
-      storeCommit_(store), engine_(prepareRun(assetsDir)) {
+      storeCommit_(store),
+      settings_(store),
+      engine_(prepareRun(assetsDir)) {
     engine_.setStore(&store_);
     engine_.setAds(&ads_);
     engine_.addService(input_);  // first: the frame starts with what the devices did
@@ -35,6 +37,7 @@ GameRun::GameRun(const std::filesystem::path& assetsDir, platform::PreferenceSto
     engine_.addService(navigation_);
     engine_.addService(physics_);
     engine_.addService(storeCommit_);
+    engine_.addService(settings_);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 
+#include "game/PlayerSettings.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -29,6 +30,7 @@ public:
     platform::PhysicsWorld& physics() { return physics_; }
     platform::Navigation& navigation() { return navigation_; }
     platform::Input& input() { return input_; }
+    game::PlayerSettings& settings() { return settings_; }
 
 private:
     // All writes of a frame land together at its end.
@@ -47,6 +49,7 @@ private:
     platform::Navigation navigation_;
     platform::PhysicsWorld physics_;
     StoreCommit storeCommit_;
+    game::PlayerSettings settings_;
     platform::Engine engine_;
 };
 

@@ -3,6 +3,7 @@
 #include "flow/LevelSelectionScript.h"
 #include "flow/MainMenuScript.h"
 #include "flow/ObjectiveScript.h"
+#include "flow/SettingsScript.h"
 #include "flow/StartSceneHandler.h"
 #include "flow/skipButtonScript.h"
 #include "platform/core/ClassRegistry.h"
@@ -16,6 +17,7 @@ void registerFlowClasses() {
     registry.add<ObjectiveScript>("ObjectiveScript");
     registry.add<skipButtonScript>("skipButtonScript");
     registry.add<StartSceneHandler>("StartSceneHandler");
+    registry.add<SettingsScript>("SettingsScript");
 }
 
 }  // namespace game

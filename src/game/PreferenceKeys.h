@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// The game's saved progress: every key of the preference store, in one place.
+// The game's saved progress and settings: every key of the preference store, in one place.
 namespace game::keys {
 
 inline constexpr const char* CurrentLevel = "CurrentLevel";
@@ -14,6 +14,14 @@ inline constexpr const char* Card = "Card";
 inline constexpr const char* collect = "collect";
 inline constexpr const char* CollectClick = "CollectClick";
 inline constexpr const char* LastChestOpen = "LastChestOpen";
+
+// The player's settings (PlayerSettings reads them, with their defaults and ranges).
+inline constexpr const char* MusicVolume = "MusicVolume";
+inline constexpr const char* EffectsVolume = "EffectsVolume";
+inline constexpr const char* Controls = "Controls";
+inline constexpr const char* ButtonSize = "ButtonSize";
+inline constexpr const char* AutoAccelerate = "AutoAccelerate";
+inline constexpr const char* LeftHanded = "LeftHanded";
 
 // "Bus" + N + "Status": ownership of garage vehicle N (2 to 10).
 inline std::string busStatus(int vehicle) { return "Bus" + std::to_string(vehicle) + "Status"; }

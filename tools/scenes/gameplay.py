@@ -2,7 +2,7 @@
 intro and its dialogs."""
 
 from . import (course, drive_controls, enemies, hazards, intro, keys, mission, physics, robocar,
-               robot_controls, transformation, values)
+               robot_controls, settings, transformation, values)
 from .builder import IdBlock, SceneObject, ids_of, pose, ref, scene
 from .shapes import Palette
 from .widgets import panel
@@ -50,8 +50,12 @@ def build():
     # The driving controls join the car's control group and the game buttons.
     driving = drive_controls.build(IdBlock(7500, 500), [player.car])
     controls = controls._replace(car=[*controls.car, driving], buttons=[*controls.buttons, driving])
+    settings_ids = IdBlock(settings.ID_BLOCK, 100)
+    settings_panel = settings.panel(settings_ids)
     screen = mission.build(IdBlock(6000), gameplay, manager, player, opening.objective_dialog,
-                           controls)
+                           controls,
+                           pause_extras=[settings.open_button(settings_ids, settings_panel,
+                                                             settings.PAUSE_OPEN)])
     transformation.wire(shifting, player, screen.car_controls, screen.robo_controls)
     player.cameras.adopt(*opening.cameras)
     robocar.arm(player, screen.car_health, screen.robo_health)
@@ -87,6 +91,6 @@ def build():
         panel(ids, "Soldiers", *soldier_groups),
         *opening.objects,
         gameplay,
-        keys.add_shortcuts(panel(ids, "Canvas", *screen.ui, *opening.ui)),
+        keys.add_shortcuts(panel(ids, "Canvas", *screen.ui, *opening.ui, settings_panel)),
         panel(ids, "Audio", *opening.sounds, *screen.sounds),
     ])

@@ -1,6 +1,6 @@
 """The "MainMenu" scene: showroom, garage, level selection, cash chest and reward cards."""
 
-from . import chest, garage, level_select, menu, reward_cards, showroom
+from . import chest, garage, level_select, menu, reward_cards, settings, showroom
 from .builder import IdBlock, SceneObject, scene
 from .shapes import Palette
 from .widgets import panel, sound
@@ -26,6 +26,10 @@ def build():
     reward_card = reward_cards.build(IdBlock(5000))
     exit_question = menu.build(IdBlock(6000), canvas, main_panel, selection, cash_chest,
                                reward_card)
-    canvas.adopt(main_panel, selection, cash_chest.dialog, reward_card, exit_question)
+    settings_ids = IdBlock(settings.ID_BLOCK, 100)
+    settings_panel = settings.panel(settings_ids)
+    main_panel.adopt(settings.open_button(settings_ids, settings_panel, settings.MENU_OPEN))
+    canvas.adopt(main_panel, selection, cash_chest.dialog, reward_card, exit_question,
+                 settings_panel)
     # The showroom starts up before the garage, which then sets what the showroom reset.
     return scene([palette.root, room.root, music, garage_object, canvas])

@@ -51,9 +51,11 @@ def _revive(ids):
     return holder, offer
 
 
-def build(ids, gameplay, manager, player, objective_dialog, robocar_controls):
+def build(ids, gameplay, manager, player, objective_dialog, robocar_controls, *,
+          pause_extras=()):
     """Adds the mission controller to GAMEPLAY and returns the screen it drives, with
-    ROBOCAR_CONTROLS in the control groups of the car and the robot."""
+    ROBOCAR_CONTROLS in the control groups of the car and the robot; the pause dialog also
+    carries the buttons of PAUSE_EXTRAS."""
 
     def gameplay_button(name, caption, operation, rect, **options):
         return button(ids, name, caption, call(gameplay, GAMEPLAY, operation), rect=rect,
@@ -104,7 +106,7 @@ def build(ids, gameplay, manager, player, objective_dialog, robocar_controls):
     resume, restart, home = button_row(3)
     pause_dialog = dialog(ids, "PauseDialog", "Paused",
                           gameplay_button("ResumeButton", "Resume", "resumeBtnClicked", resume),
-                          *leave_buttons(restart, home))
+                          *leave_buttons(restart, home), *pause_extras)
 
     gameplay.add(
         GAMEPLAY,

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <numbers>
 
+#include "game/PlayerSettings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -22,6 +23,10 @@ void SoundPlayback::sceneUnloading() {
 void SoundPlayback::endFrame() {
     if (!mixer_.isOpen()) return;
     const bool paused = engine_.timeScale() <= 0.0f;
+    if (const auto* settings = engine_.service<game::PlayerSettings>()) {
+        musicVolume_ = settings->musicVolume();
+        effectsVolume_ = settings->effectsVolume();
+    }
     for (auto& [key, track] : tracks_) track.seen = false;
     for (AudioSource* source : engine_.findComponents<AudioSource>()) {
         Track& track = tracks_[Key{source->object().id(), source}];

@@ -15,7 +15,8 @@ namespace app {
 
 // Plays the scene's audio sources on the mixer at the end of every frame: a channel for each
 // playing source, one more for each new one-shot; volumes, the place of spatial sources
-// relative to the main camera, and the engine's pitch follow the sources. While game time
+// relative to the main camera, and the engine's pitch follow the sources; the player's music
+// and effects volumes scale them. While game time
 // stands still, spatial sounds wait; music and the interface's sounds play on.
 class SoundPlayback : public platform::FrameService {
 public:
@@ -24,12 +25,6 @@ public:
     static constexpr int oneShotsPerFrame = 4;
 
     SoundPlayback(platform::Engine& engine, MixerDevice& mixer) : engine_(engine), mixer_(mixer) {}
-
-    // Multipliers of every music source and of every other source, 0..1.
-    void setVolumes(float music, float effects) {
-        musicVolume_ = music;
-        effectsVolume_ = effects;
-    }
 
     void sceneUnloading() override;
     void endFrame() override;
