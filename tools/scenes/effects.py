@@ -4,7 +4,7 @@ loads by name ("VFX" at the finish, "FxExplosion" on a car whose collision healt
 Short effects remove themselves when done; the wrecks of enemies and traffic are removed by
 the game, and the player's wreck stays."""
 
-from . import values
+from . import camera_shake, values
 from .builder import SceneObject, remove
 from .shapes import solid
 from .widgets import sound_at
@@ -42,6 +42,7 @@ def blast(ids, palette):
     radius = values.BLAST_RADIUS
     obj = SceneObject(ids, BLAST, tag=values.TAG_EFFECT, layer=EFFECTS)
     obj.add("SphereCollider", radius=radius, isTrigger=True).add("EffectBlast")
+    camera_shake.near_player(obj)
     _flash(obj, "fire", values.BLAST_SECONDS)
     return _fades(obj, values.BLAST_SECONDS).adopt(_ball_look(ids, palette, "fire", 2 * radius))
 
@@ -51,6 +52,7 @@ def missile_explosion(ids, palette):
     obj = SceneObject(ids, MISSILE_EXPLOSION, tag=values.TAG_EFFECT, layer=EFFECTS)
     obj.add("ExplosionEffect", multiplier=values.MISSILE_EXPLOSION_MULTIPLIER)
     obj.add("ExplosionPhysicsForce", explosionForce=values.MISSILE_EXPLOSION_FORCE, Missile=True)
+    camera_shake.near_player(obj)
     sound_at(obj, "explosion", play_on_enable=True)
     _flash(obj, "fire", values.EXPLOSION_SECONDS)
     return _fades(obj, values.EXPLOSION_SECONDS).adopt(_ball_look(ids, palette, "fire", 3))

@@ -3,7 +3,7 @@ ball launchers and their balls, and the mines of an explosive range."""
 
 import math
 
-from . import effects, values
+from . import camera_shake, effects, values
 from .builder import SceneObject, set_active
 from .physics import body, box_collider, standing_box, trigger_volume
 from .shapes import solid
@@ -121,6 +121,7 @@ def _mine(ids, palette, name, spot, *, blasts):
     multiplier = values.BLASTING_MINE_MULTIPLIER if blasts else values.MINE_MULTIPLIER
     charge.add("ExplosionEffect", multiplier=multiplier)
     charge.add("ExplosionPhysicsForce", explosionForce=values.MINE_FORCE, Missile=not blasts)
+    camera_shake.near_player(charge)
     charge.add("ParticleEffect", duration=values.EXPLOSION_SECONDS,
                color=list(values.COLOURS["fire"]))
     sound_at(charge, "explosion", play_on_enable=True)

@@ -4,7 +4,7 @@ carries its rocket launcher."""
 
 from collections import namedtuple
 
-from . import effects, robot, transformation, values
+from . import camera_shake, effects, robot, transformation, values
 from .builder import IdBlock, SceneObject, ids_of, ref
 from .physics import body, standing_box
 from .shapes import camera, solid
@@ -130,6 +130,7 @@ def build(ids, palette):
     robo, robo_gun, robo_rocket, hand, jump_effect = _robo(ids, palette, robo_skin)
     main_camera = camera(ids, "MainCamera", values.MAIN_CAMERA_VIEW, main=True)
     transformation.camera_rig(main_camera, car, robo)
+    camera_shake.add(main_camera)
     # Cameras ride with the robot-car, so each level's spawn frames them.
     cameras = SceneObject(ids, "Cameras").adopt(main_camera)
     robo_anim, car_anim = transformation.models(IdBlock(1400, 600), palette, robo_skin)

@@ -2,7 +2,7 @@
 jumps and the rocket attack), the hand it throws grenades from, the jump effect, and the
 grenade template."""
 
-from . import values
+from . import camera_shake, values
 from .builder import SceneObject, call
 from .shapes import solid
 
@@ -133,6 +133,7 @@ def grenade(ids, palette):
     blast.add("ExplosionEffect", multiplier=values.GRENADE_BLAST_MULTIPLIER)
     blast.add("ExplosionPhysicsForce", explosionForce=values.MISSILE_EXPLOSION_FORCE,
               Missile=True)
+    camera_shake.near_player(blast)
     blast.add("AudioSource", clip="explosion", playOnEnable=True)
     blast.add("ParticleEffect", duration=values.EXPLOSION_SECONDS,
               color=list(values.COLOURS["fire"]))

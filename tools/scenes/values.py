@@ -323,6 +323,12 @@ ROBO_CAMERA_SHOULDER = 1.4
 ROBO_CAMERA_HEIGHT = 4.2
 ROBO_CAMERA_LOOK_HEIGHT = 2.2
 CAMERA_PULL_SECONDS = 0.6
+# Explosions this near a player body shake the camera: a bob of its height, in
+# (fraction of the shake, rise) keys.
+CAMERA_SHAKE_RADIUS = 15.0
+CAMERA_SHAKE_SECONDS = 0.45
+CAMERA_SHAKE_BOB = ((0, 0), (0.15, 0.35), (0.4, -0.3), (0.65, 0.18), (0.85, -0.08), (1, 0))
+CAMERA_HOLD_SECONDS = 0.1
 # The robot on foot: an upright capsule; its clips swing its limbs.
 ROBO_CAPSULE_RADIUS = 0.7
 ROBO_WALK_SPEED = 4.5

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <memory>
 #include <sstream>
@@ -27,6 +28,7 @@
 #include "platform/packages/CarController.h"
 #include "platform/packages/Minimap.h"
 #include "platform/packages/SplinePathFollower.h"
+#include "platform/packages/VehicleCameraController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -198,6 +200,30 @@ TEST_F(SceneDataTest, EveryPlacedEnemyAndBothExtrasHaveABodyOnTheEnemyLayer) {
     seconds(3.0);
     for (auto* extra : extras) EXPECT_NEAR(extra->position().y, 0.0f, 0.05f) << extra->name();
     EXPECT_EQ(wiringFaults(), std::vector<std::string>());
+}
+
+TEST_F(SceneDataTest, AnExplosionNearThePlayerShakesTheFollowCameraAndItSettlesBack) {
+    open("Gameplay", 1);
+    seconds(1.0);  // the camera rig has eased in to its near distance
+    auto& follow = component<platform::VehicleCameraController>("Robocar/Cameras/MainCamera");
+    const float height = follow.height;
+    const float distance = follow.distance;
+    const platform::Vec3 car = object("Robocar/Car").position();
+    for (const char* blast : {"MissileExplosion", "Blast"}) {
+        SCOPED_TRACE(blast);
+        // One far off does nothing; one beside the car bobs the camera and lets it go.
+        engine().instantiate(blast, car + platform::Vec3(60.0f, 0.0f, 0.0f),
+                             platform::identityRotation());
+        frames(8);
+        EXPECT_EQ(follow.height, height);
+        engine().instantiate(blast, car + platform::Vec3(4.0f, 0.0f, 0.0f),
+                             platform::identityRotation());
+        frames(5);
+        EXPECT_GT(std::abs(follow.height - height), 0.05f);
+        seconds(1.0);
+        EXPECT_FLOAT_EQ(follow.height, height);
+        EXPECT_FLOAT_EQ(follow.distance, distance);
+    }
 }
 
 TEST_F(SceneDataTest, MenuLeadsThroughTheGarageAndLevelSelectionIntoTheChosenLevel) {
