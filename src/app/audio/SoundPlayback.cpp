@@ -14,21 +14,16 @@ namespace app {
 
 using platform::AudioSource;
 
-void SoundPlayback::sceneUnloading() {
-    for (auto& [key, track] : tracks_)
-        if (track.channel) mixer_.halt(*track.channel);
-    tracks_.clear();
-}
-
-void SoundPlayback::endFrame() {
+void SoundPlayback::play(const platform::Engine& engine) {
     if (!mixer_.isOpen()) return;
-    const bool paused = engine_.timeScale() <= 0.0f;
-    if (const auto* settings = engine_.service<game::PlayerSettings>()) {
+    engine_ = &engine;
+    const bool paused = engine.timeScale() <= 0.0f;
+    if (const auto* settings = engine.service<game::PlayerSettings>()) {
         musicVolume_ = settings->musicVolume();
         effectsVolume_ = settings->effectsVolume();
     }
     for (auto& [key, track] : tracks_) track.seen = false;
-    for (AudioSource* source : engine_.findComponents<AudioSource>()) {
+    for (AudioSource* source : engine.findComponents<AudioSource>()) {
         Track& track = tracks_[Key{source->object().id(), source}];
         track.seen = true;
         follow(*source, track, paused);
@@ -87,7 +82,7 @@ float SoundPlayback::volumeOf(const AudioSource& source) const {
 }
 
 std::optional<Placement> SoundPlayback::placementOf(const AudioSource& source) const {
-    const platform::Camera* listener = platform::Camera::main(engine_);
+    const platform::Camera* listener = platform::Camera::main(*engine_);
     if (!listener) return std::nullopt;
     const platform::SceneObject& ear = listener->object();
     const platform::Vec3 seen =

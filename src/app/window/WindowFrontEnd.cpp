@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <utility>
 
+#include "app/LeavingPause.h"
 #include "app/render/Screenshot.h"
 #include "app/window/InputFeed.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace app {
 
@@ -17,15 +20,29 @@ WindowFrontEnd::WindowFrontEnd(GameWindow& window, const RenderSettings& render,
       renderer_(std::make_unique<SceneRenderer>(window.dialect(), render)),
       ui_(std::make_unique<UiPass>(window.dialect())),
       pacer_(screenshot ? 0 : framesPerSecond),
-      screenshot_(std::move(screenshot)) {}
+      screenshot_(std::move(screenshot)) {
+    // Screenshot runs stay silent: their frames do not pass in real time.
+    if (!screenshot_) mixer_.open();
+}
+
+bool WindowFrontEnd::losesThePlayer(const SDL_Event& event) {
+    if (event.type == SDL_APP_WILLENTERBACKGROUND) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) hadFocus_ = true;
+    // On a virtual display without a window manager focus may never come; a window that never
+    // had it does not lose it, so such runs never pause by chance.
+    return event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && std::exchange(hadFocus_, false);
+}
 
 void WindowFrontEnd::beforeFrame(platform::Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
+            engine.store().commit();
             closed_ = true;
             continue;
         }
+        if (losesThePlayer(event)) pauseForLeaving(engine);
         feedInput(event, engine, window_.viewport());
     }
 }
@@ -43,6 +60,7 @@ void WindowFrontEnd::afterFrame(platform::Engine& engine) {
         if (screenshotDue) takeScreenshot();
         window_.present();
     }
+    sound_.play(engine);
     pacer_.waitForNextFrame();
     if (engine.quitRequested()) closed_ = true;
 }

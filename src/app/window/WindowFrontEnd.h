@@ -3,7 +3,11 @@
 #include <memory>
 #include <optional>
 
+union SDL_Event;
+
 #include "app/FrontEnd.h"
+#include "app/audio/MixerDevice.h"
+#include "app/audio/SoundPlayback.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/UiPass.h"
 #include "app/window/FramePacer.h"
@@ -17,8 +21,9 @@ struct ScreenshotRequest {
     double afterSeconds = 0.0;
 };
 
-// The window as the frame sees it: events in before the frame, the 3D pass and the UI pass
-// after it, then the picture shown at the frame cap.
+// The window as the frame sees it: events in before the frame, the 3D pass, the UI pass and
+// the sound after it, then the picture shown at the frame cap. Losing the player's attention
+// pauses the level and saves; closing the window saves.
 class WindowFrontEnd : public FrontEnd {
 public:
     WindowFrontEnd(GameWindow& window, const RenderSettings& render, int framesPerSecond,
@@ -38,11 +43,15 @@ public:
 
 private:
     void takeScreenshot();
+    bool losesThePlayer(const SDL_Event& event);
     GameWindow& window_;
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<UiPass> ui_;
     FramePacer pacer_;
     std::optional<ScreenshotRequest> screenshot_;
+    MixerDevice mixer_;
+    SoundPlayback sound_{mixer_};
+    bool hadFocus_ = false;
     std::int64_t framesShown_ = 0;
     bool closed_ = false;
     bool screenshotWritten_ = false;

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -38,14 +37,13 @@ protected:
 
     // Plays SCENE for about SECONDS of real time, frame by frame.
     void play(app::MixerDevice& mixer, const char* scene, double seconds) {
-        // The run's engine hands its last scene to the playback as it closes.
-        std::optional<app::SoundPlayback> playback;
         app::GameRun run(app::assetsDir(), *store_, platform::LocalAds::Mode::Scripted);
-        run.engine().addService(playback.emplace(run.engine(), mixer));
+        app::SoundPlayback playback(mixer);
         run.engine().loadSceneNow(scene);
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
             run.engine().runFrame(1.0 / 60.0);
+            playback.play(run.engine());
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
     }

@@ -1,0 +1,18 @@
+#include "app/LeavingPause.h"
+
+#include "platform/core/Engine.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/UIButton.h"
+
+namespace app {
+
+void pauseForLeaving(platform::Engine& engine) {
+    for (auto* button : engine.findComponents<platform::UIButton>()) {
+        const bool pauses = button->calls("GameplayScript", "PauseBtnClicked") ||
+                            button->calls("GameplayHandlerScript", "PauseBtnClicked");
+        if (pauses && button->click()) break;
+    }
+    engine.store().commit();
+}
+
+}  // namespace app
