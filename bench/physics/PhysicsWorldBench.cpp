@@ -104,6 +104,15 @@ void physicsStep(benchmark::State& state) {
 }
 BENCHMARK(physicsStep)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// One physics step with 1,000 crates at rest on the ground, left alone long enough to sleep.
+void restingBoxesStep(benchmark::State& state) {
+    PhysicsScene scene(40.0f);
+    scene.grid(1000);
+    for (int i = 0; i < 250; ++i) scene.world().fixedStep(step);
+    for (auto _ : state) scene.world().fixedStep(step);
+}
+BENCHMARK(restingBoxesStep)->Unit(benchmark::kMicrosecond);
+
 enum class Shot { Ray, Sphere };
 
 // 1,000 shots tested in one step among 1,000 crates, each as long as a fast shot flies in
