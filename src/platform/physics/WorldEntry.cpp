@@ -150,6 +150,10 @@ std::unique_ptr<WorldEntry> makeColliderEntry(Collider& collider, std::uint64_t 
                                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
         // A volume checks its contacts every step, also against bodies at rest.
         bullet->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        // As Bullet keeps its static bodies: a body asleep on it stays asleep and is not
+        // collided again until something wakes it.
+        bullet->forceActivationState(ISLAND_SLEEPING);
     }
     bullet->setWorldTransform(toBullet(entry->bulletPose(entry->synced)));
     bullet->setUserPointer(entry.get());

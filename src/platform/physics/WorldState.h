@@ -15,6 +15,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/WorldEntry.h"
 
+class btCollisionObject;
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
 class btBroadphaseInterface;
@@ -95,6 +96,8 @@ struct PhysicsWorld::Impl {
 
     // WorldSync.cpp: scene to Bullet before a step, Bullet to scene after it.
     void pushScene(float stepSeconds);
+    void moveCollider(WorldEntry& entry, const Pose& pose);
+    void wakeBodiesAround(const btCollisionObject& object);
     void pushBody(WorldEntry& entry, const Pose& pose, float stepSeconds);
     void placeChildren(WorldEntry& entry);
     void pullBodies();

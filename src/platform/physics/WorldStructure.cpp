@@ -54,6 +54,9 @@ void PhysicsWorld::Impl::createBulletWorld() {
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
                                                          solver.get(), configuration.get());
+    // Bounds are refreshed for what moves only; a script's move of a resting object
+    // refreshes its own (pushScene).
+    dynamics->setForceUpdateAllAabbs(false);
     filter = std::make_unique<EntryFilter>(*this);
     dynamics->getPairCache()->setOverlapFilterCallback(filter.get());
 }

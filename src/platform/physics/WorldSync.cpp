@@ -27,10 +27,32 @@ void PhysicsWorld::Impl::pushScene(float stepSeconds) {
         if (entry->kind == WorldEntry::Kind::Body) {
             pushBody(*entry, pose, stepSeconds);
         } else if (!samePose(pose, entry->synced) && isFinite(pose)) {
-            entry->bullet->setWorldTransform(toBullet(entry->bulletPose(pose)));
-            entry->synced = pose;
+            moveCollider(*entry, pose);
         }
     }
+}
+
+// Geometry stays asleep when a script moves it, so it wakes the bodies it leaves or
+// reaches: they fall when it goes from under them and are pushed when it runs into them.
+void PhysicsWorld::Impl::moveCollider(WorldEntry& entry, const Pose& pose) {
+    wakeBodiesAround(*entry.bullet);
+    entry.bullet->setWorldTransform(toBullet(entry.bulletPose(pose)));
+    dynamics->updateSingleAabb(entry.bullet.get());
+    wakeBodiesAround(*entry.bullet);
+    entry.synced = pose;
+}
+
+void PhysicsWorld::Impl::wakeBodiesAround(const btCollisionObject& object) {
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (other && !other->isStaticOrKinematicObject()) other->activate();
+            return true;
+        }
+    } waker;
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    broadphase->aabbTest(low, high, waker);
 }
 
 void PhysicsWorld::Impl::pushBody(WorldEntry& entry, const Pose& pose, float stepSeconds) {
@@ -73,6 +95,7 @@ void PhysicsWorld::Impl::placeChildren(WorldEntry& entry) {
         if (samePose(placement, child.placement) || !isFinite(placement)) continue;
         child.placement = placement;
         entry.compound()->updateChildTransform(static_cast<int>(i), toBullet(placement), true);
+        if (!entry.bullet->isActive()) dynamics->updateSingleAabb(entry.bullet.get());
     }
 }
 

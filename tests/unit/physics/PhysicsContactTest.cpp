@@ -58,6 +58,30 @@ TEST_F(PhysicsContacts, ADroppedBoxLandsOnTheGroundAndTheCollisionStartsOnceOnBo
     }
 }
 
+// Bodies at rest sleep on static geometry; geometry that a script then moves wakes them:
+// a box falls when its floor goes and is pushed by a wall run into it.
+TEST_F(PhysicsContacts, GeometryMovedByScriptWakesABoxAsleepOnIt) {
+    load(json::array(
+        {ground(1),
+         placed(2, "Box", Vec3(0.0f, 0.5f, 0.0f), {box(Vec3(1.0f)), rigidBody(), probe("box")}),
+         placed(3, "Wall", Vec3(-3.0f, 1.0f, 0.0f), {box(Vec3(0.5f, 2.0f, 2.0f))})}));
+    steps(200);  // long enough to fall asleep
+    const Vec3 resting = object("Box").position();
+    takeJournal();
+    for (int i = 0; i < 55; ++i) {
+        object("Wall").setPosition(object("Wall").position() + Vec3(0.05f, 0.0f, 0.0f));
+        steps(1);
+    }
+    EXPECT_EQ(takeJournal(), (std::vector<std::string>{"box collision Wall"}));
+    EXPECT_GT(object("Box").position().x, resting.x + 0.05f);
+
+    steps(200);
+    object("Ground").setPosition(object("Ground").position() - Vec3(0.0f, 5.0f, 0.0f));
+    object("Wall").setPosition(Vec3(10.0f, 1.0f, 0.0f));
+    steps(25);
+    EXPECT_LT(object("Box").position().y, resting.y - 1.0f);
+}
+
 TEST_F(PhysicsContacts, TheLayerMatrixOfTheSceneStopsTwoLayersColliding) {
     const json settings =
         placed(9, "Settings", Vec3(0.0f),
