@@ -1,6 +1,9 @@
 // Contacts found by a step or ended by leaving the world, handed to behaviours in order.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
@@ -95,40 +98,56 @@ void endContactsWhere(std::map<EntryPair, Contact>& contacts, std::deque<Contact
 
 }  // namespace
 
+// The step's touching pairs come sorted, so ending and starting contacts is one ordered
+// walk, with no map built anew each step.
 void PhysicsWorld::Impl::collectContacts() {
-    std::map<EntryPair, Touch> touching;
     const int manifolds = dispatcher->getNumManifolds();
+    std::vector<std::pair<EntryPair, Touch>> touching;
+    touching.reserve(static_cast<std::size_t>(manifolds));
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
         if (manifold->getNumContacts() == 0) continue;
         WorldEntry* a = entryOf(manifold->getBody0());
         WorldEntry* b = entryOf(manifold->getBody1());
         if (!a || !b || a == b) continue;
-        const bool aLower = a->serial < b->serial;
-        const EntryPair key =
-            aLower ? EntryPair{a->serial, b->serial} : EntryPair{b->serial, a->serial};
-        if (touching.count(key)) continue;
         const btManifoldPoint& p = manifold->getContactPoint(0);
         Collider* colliderA = a->colliderAt(p.m_index0);
         Collider* colliderB = b->colliderAt(p.m_index1);
         if (!colliderA || !colliderB) continue;
+        const bool aLower = a->serial < b->serial;
+        const EntryPair key =
+            aLower ? EntryPair{a->serial, b->serial} : EntryPair{b->serial, a->serial};
         const Vec3 point = fromBullet((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
         const Vec3 towardA = fromBullet(p.m_normalWorldOnB);
-        touching.emplace(key, aLower ? Touch{a, b, colliderA, colliderB, point, towardA}
-                                     : Touch{b, a, colliderB, colliderA, point, -towardA});
+        touching.emplace_back(key, aLower ? Touch{a, b, colliderA, colliderB, point, towardA}
+                                          : Touch{b, a, colliderB, colliderA, point, -towardA});
     }
+    // A pair's first manifold speaks for it.
+    auto byPair = [](const auto& x, const auto& y) { return x.first < y.first; };
+    std::stable_sort(touching.begin(), touching.end(), byPair);
+    touching.erase(std::unique(touching.begin(), touching.end(),
+                               [](const auto& x, const auto& y) { return x.first == y.first; }),
+                   touching.end());
+    auto stillTouching = [&](const EntryPair& key) {
+        auto it = std::lower_bound(touching.begin(), touching.end(), key,
+                                   [](const auto& t, const EntryPair& k) { return t.first < k; });
+        return it != touching.end() && it->first == key;
+    };
     endContactsWhere(contacts, events,
-                     [&](const EntryPair& key, const Contact&) { return !touching.count(key); });
+                     [&](const EntryPair& key, const Contact&) { return !stillTouching(key); });
+    auto known = contacts.begin();
     for (auto& [key, touch] : touching) {
-        if (contacts.count(key)) continue;
+        while (known != contacts.end() && known->first < key) ++known;
+        if (known != contacts.end() && known->first == key) continue;
         const bool lowerIsTrigger = touch.lower->kind == WorldEntry::Kind::Trigger;
         if (lowerIsTrigger || touch.higher->kind == WorldEntry::Kind::Trigger) {
             Collider* volume = lowerIsTrigger ? touch.lowerCollider : touch.higherCollider;
             Collider* other = lowerIsTrigger ? touch.higherCollider : touch.lowerCollider;
-            contacts.emplace(key, Contact{true, volume, other});
+            known = contacts.emplace_hint(known, key, Contact{true, volume, other});
             events.push_back({ContactEvent::Kind::TriggerEnter, volume, other});
         } else {
-            contacts.emplace(key, Contact{false, touch.lowerCollider, touch.higherCollider});
+            known = contacts.emplace_hint(
+                known, key, Contact{false, touch.lowerCollider, touch.higherCollider});
             events.push_back(collisionStart(touch));
         }
     }
