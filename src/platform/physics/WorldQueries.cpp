@@ -6,6 +6,7 @@
 
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Finite.h"
+#include "platform/physics/ShapeRays.h"
 #include "platform/physics/WorldState.h"
 
 namespace platform {
@@ -77,6 +78,78 @@ struct EveryRayHit : btCollisionWorld::AllHitsRayResultCallback {
     std::vector<int> childIndices;
 };
 
+// Where the ray from FROM to TO (world) first enters a box, sphere or capsule; false when
+// the shape is of another kind.
+bool primitiveRay(const btCollisionObject& object, const btVector3& from, const btVector3& to,
+                  std::optional<ShapeHit>& hit) {
+    const btCollisionShape& shape = *object.getCollisionShape();
+    if (shape.getLocalScaling() != btVector3(1.0f, 1.0f, 1.0f)) return false;
+    const btTransform toLocal = object.getWorldTransform().inverse();
+    const Vec3 localFrom = fromBullet(toLocal * from);
+    const Vec3 localTo = fromBullet(toLocal * to);
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE:
+            hit = rayIntoBox(
+                localFrom, localTo,
+                fromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()));
+            return true;
+        case SPHERE_SHAPE_PROXYTYPE:
+            hit = rayIntoSphere(localFrom, localTo, Vec3(0.0f),
+                                static_cast<const btSphereShape&>(shape).getRadius());
+            return true;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            hit = rayIntoCapsule(localFrom, localTo, capsule.getUpAxis(), capsule.getRadius(),
+                                 capsule.getHalfHeight());
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// Bullet's own ray test, walking the broad phase the same way, but with exact tests for
+// boxes, spheres and capsules instead of the general convex cast.
+struct ExactRay : btBroadphaseRayCallback {
+    ExactRay(const btVector3& from_, const btVector3& to_,
+             btCollisionWorld::RayResultCallback& result_)
+        : from(from_), to(to_), result(result_) {
+        const btVector3 direction = (to - from).normalized();
+        for (int i = 0; i < 3; ++i)
+            m_rayDirectionInverse[i] =
+                direction[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[i];
+        for (int i = 0; i < 3; ++i) m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        m_lambda_max = direction.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result.m_closestHitFraction == 0.0f) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result.needsCollision(object->getBroadphaseHandle())) return true;
+        std::optional<ShapeHit> hit;
+        if (!primitiveRay(*object, from, to, hit)) {
+            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                            btTransform(btQuaternion::getIdentity(), to), object,
+                                            object->getCollisionShape(),
+                                            object->getWorldTransform(), result);
+        } else if (hit && hit->fraction < result.m_closestHitFraction) {
+            btCollisionWorld::LocalRayResult found(
+                object, nullptr, object->getWorldTransform().getBasis() * toBullet(hit->normal),
+                hit->fraction);
+            result.addSingleResult(found, true);
+        }
+        return true;
+    }
+    btVector3 from;
+    btVector3 to;
+    btCollisionWorld::RayResultCallback& result;
+};
+
+void castRay(btBroadphaseInterface& broadphase, btCollisionWorld::RayResultCallback& ray,
+             const btVector3& from, const btVector3& to) {
+    ExactRay walk(from, to, ray);
+    broadphase.rayTest(from, to, walk);
+}
+
 struct FirstSweepHit : btCollisionWorld::ClosestConvexResultCallback {
     FirstSweepHit(const Path& path, LayerMask mask_)
         : ClosestConvexResultCallback(toBullet(path.from), toBullet(path.to)), mask(mask_) {}
@@ -116,7 +189,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
     if (!path) return std::nullopt;
     impl_->ensureStructure();
     FirstRayHit ray(*path, mask);
-    impl_->dynamics->rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    castRay(*impl_->broadphase, ray, ray.m_rayFromWorld, ray.m_rayToWorld);
     const WorldEntry* entry = ray.hasHit() ? entryOf(ray.m_collisionObject) : nullptr;
     if (!entry) return std::nullopt;
     return hitOn(*entry, ray.childIndex, ray.m_hitPointWorld, ray.m_hitNormalWorld,
@@ -130,7 +203,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3&
     if (!path) return {};
     impl_->ensureStructure();
     EveryRayHit ray(*path, mask);
-    impl_->dynamics->rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    castRay(*impl_->broadphase, ray, ray.m_rayFromWorld, ray.m_rayToWorld);
     std::vector<std::pair<std::uint64_t, RaycastHit>> hits;  // with the entry's serial
     for (int i = 0; i < ray.m_collisionObjects.size(); ++i) {
         const WorldEntry* entry = entryOf(ray.m_collisionObjects[i]);

@@ -71,6 +71,54 @@ TEST_F(PhysicsQueries, ARayThroughEverythingReportsEachColliderOnceNearestFirst)
     EXPECT_TRUE(world().raycastAll(Vec3(0.0f), Vec3(0.0f), 100.0f).empty());
 }
 
+// Boxes, spheres and capsules are met by exact tests. Bullet's general convex cast, used
+// before, agrees with them within 1 cm in the hit point and 0.03 in the normal (its own
+// accuracy on curved shapes): the bounds below hold for both.
+TEST_F(PhysicsQueries, ARayMeetsBoxesSpheresAndCapsulesOnTheirSurface) {
+    json capsule = ts::component("CapsuleCollider", {{"radius", 0.5f}, {"height", 3.0f}});
+    load(json::array({placed(1, "Box", Vec3(0.0f, 0.5f, 0.0f), {box(Vec3(2.0f, 1.0f, 4.0f))},
+                             {{"euler", {0.0f, 30.0f, 0.0f}}}),
+                      placed(2, "Ball", Vec3(0.0f, 3.0f, 8.0f), {sphere(0.5f), weightless()},
+                             {{"scale", {2.0f, 2.0f, 2.0f}}}),
+                      placed(3, "Pillar", Vec3(5.0f, 2.0f, 5.0f), {capsule})}));
+    steps(1);
+    const platform::Quat boxTurn = object("Box").rotation();
+    struct Case {
+        const char* what;
+        Vec3 origin;
+        Vec3 direction;
+        const char* object;
+        float distance;
+        Vec3 normal;
+    };
+    const Case cases[] = {
+        {"turned box, through a face", Vec3(-10.0f, 0.5f, 0.0f), Vec3(1, 0, 0), "Box",
+         10.0f - 1.0f / std::cos(glm::radians(30.0f)), boxTurn * Vec3(-1, 0, 0)},
+        {"turned box, from above", Vec3(0.3f, 10.0f, 0.2f), Vec3(0, -1, 0), "Box", 9.0f,
+         Vec3(0, 1, 0)},
+        {"scaled sphere, off its centre", Vec3(0.6f, 3.0f, -10.0f), Vec3(0, 0, 1), "Ball", 17.2f,
+         Vec3(0.6f, 0.0f, -0.8f)},
+        {"capsule, its straight side", Vec3(-5.0f, 2.5f, 5.0f), Vec3(1, 0, 0), "Pillar", 9.5f,
+         Vec3(-1, 0, 0)},
+        {"capsule, its rounded end off the axis", Vec3(5.3f, 10.0f, 5.0f), Vec3(0, -1, 0), "Pillar",
+         6.6f, Vec3(0.6f, 0.8f, 0.0f)},
+        {"capsule, along its axis", Vec3(5.0f, -10.0f, 5.0f), Vec3(0, 1, 0), "Pillar", 10.5f,
+         Vec3(0, -1, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto hit = world().raycast(c.origin, c.direction, 100.0f);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->object->name(), c.object);
+        EXPECT_NEAR(hit->distance, c.distance, 0.01f);
+        EXPECT_LT(glm::length(hit->point - (c.origin + c.direction * c.distance)), 0.01f);
+        EXPECT_LT(glm::length(hit->normal - c.normal), 0.03f);
+    }
+    // A ray that starts inside a shape does not meet it.
+    EXPECT_FALSE(world().raycast(Vec3(0.0f, 0.5f, 0.0f), Vec3(0, -1, 0), 0.4f).has_value());
+    EXPECT_FALSE(world().raycast(Vec3(0.0f, 3.0f, 8.0f), Vec3(1, 0, 0), 0.9f).has_value());
+}
+
 class PhysicsSweeps : public PhysicsFixture {
 protected:
     // A wall 0.1 thick and 4 high (its top at y = 2), across the x axis at 5.
