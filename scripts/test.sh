@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, builds the ci preset and runs every test; ends with CTest's summary and status.
+# Sets up, builds the ci preset and runs every test, then builds the phone configuration and
+# runs its render tests; ends with CTest's summary and status.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 scripts/setup.sh
 scripts/build.sh ci
-exec ctest --preset ci
+ctest --preset ci
+# The phone configuration: GLES only; its render tests.
+scripts/build.sh phone --target robocar robocar_compare_images
+exec ctest --preset phone -R '^render\.'
+

@@ -13,12 +13,19 @@ namespace app {
 
 namespace {
 
+// The phone build draws with GLES alone.
+#ifdef ROBOCAR_PHONE
+constexpr bool glesOnly = true;
+#else
+constexpr bool glesOnly = false;
+#endif
+
 WindowedOptions windowedOptions(const CommandLine& line) {
     WindowedOptions options;
     options.assetsDir = assetsDir();
     options.dataDir = dataDir(line.dataDir);
     options.window = {line.windowWidth, line.windowHeight, line.fullscreen,
-                      line.gles ? GlDialect::Es30 : GlDialect::Core33};
+                      line.gles || glesOnly ? GlDialect::Es30 : GlDialect::Core33};
     options.render.shadows = line.shadows;
     options.framesPerSecond = line.framesPerSecond;
     if (line.scriptFile) options.script = *line.scriptFile;
