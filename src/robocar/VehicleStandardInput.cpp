@@ -30,10 +30,6 @@ void VehicleStandardInput::describe(platform::ClassBuilder<VehicleStandardInput>
         .op("ResetVehicle", &VehicleStandardInput::ResetVehicle);
 }
 
-namespace {
-float clampedTo(float value, float low, float high) { return std::clamp(value, low, high); }
-}  // namespace
-
 void VehicleStandardInput::start() {
     MyRaceInput = 0.0f;
     MySteerInput = 0.0f;
@@ -69,17 +65,18 @@ VehicleStandardInput::Controls VehicleStandardInput::controlsFromAxes() const {
     auto* input = engine().service<platform::Input>();
     const float steer = input ? input->axis(steerAxis) : 0.0f;
     const float a = input ? input->axis(throttleAndBrakeAxis) : 0.0f;
-    return {clampedTo(steer, -1.0f, 1.0f), clampedTo(a, 0.0f, 1.0f), clampedTo(-a, 0.0f, 1.0f)};
+    return {std::clamp(steer, -1.0f, 1.0f), std::clamp(a, 0.0f, 1.0f), std::clamp(-a, 0.0f, 1.0f)};
 }
 
 VehicleStandardInput::Controls VehicleStandardInput::controlsFromScreen() {
     // A steer state gone bad (not finite) starts again from straight ahead.
     if (!std::isfinite(steeeer)) steeeer = 0.0f;
+    // A step's share of the way to the wanted steering: the step length × 1.0 per second.
     const float k =
-        clampedTo(static_cast<float>(platform::Engine::fixedStepSeconds) * 1.0f, 0.0f, 1.0f);
+        std::clamp(static_cast<float>(platform::Engine::fixedStepSeconds) * 1.0f, 0.0f, 1.0f);
     steeeer = steeeer + (MySteerInput - steeeer) * k;
-    return {clampedTo(steeeer, -1.0f, 1.0f), clampedTo(MyRaceInput, 0.0f, 1.0f),
-            clampedTo(-MyRaceInput, 0.0f, 1.0f)};
+    return {std::clamp(steeeer, -1.0f, 1.0f), std::clamp(MyRaceInput, 0.0f, 1.0f),
+            std::clamp(-MyRaceInput, 0.0f, 1.0f)};
 }
 
 bool VehicleStandardInput::controlKeyHeld() const {

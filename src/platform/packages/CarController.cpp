@@ -42,7 +42,7 @@ void CarController::fixedUpdate() {
 
     const float speed = glm::dot(velocity, forward);
     const float reach = amount(acceleration) * step;
-    float speedChange = std::clamp(steering(throttle) * topSpeed - speed, -reach, reach);
+    float speedChange = std::clamp(twoWay(throttle) * topSpeed - speed, -reach, reach);
     // Brakes pull toward rest, never past it.
     const float braking =
         amount(brakeDeceleration) * std::max(pedal(brake), pedal(handbrake)) * step;
@@ -53,7 +53,7 @@ void CarController::fixedUpdate() {
 
     // A car turns only while it rolls, and the other way round in reverse.
     const float share = topSpeed > 0.0f ? std::clamp(speed / topSpeed, -1.0f, 1.0f) : 0.0f;
-    const float yawRate = glm::radians(amount(turnRate)) * steering(steer) * share;
+    const float yawRate = glm::radians(amount(turnRate)) * twoWay(steer) * share;
     const Vec3 spin = body->angularVelocity();
     body->setAngularVelocity(Vec3(spin.x, yawRate, spin.z));
 }

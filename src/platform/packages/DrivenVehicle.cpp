@@ -12,7 +12,7 @@ namespace {
 float finiteOrZero(float value) { return std::isfinite(value) ? value : 0.0f; }
 }  // namespace
 
-float DrivenVehicle::steering(float value) { return std::clamp(finiteOrZero(value), -1.0f, 1.0f); }
+float DrivenVehicle::twoWay(float value) { return std::clamp(finiteOrZero(value), -1.0f, 1.0f); }
 
 float DrivenVehicle::pedal(float value) { return std::clamp(finiteOrZero(value), 0.0f, 1.0f); }
 

@@ -20,8 +20,8 @@ protected:
     // The reset both packages share: lifted by LIFT, turned upright about its heading, at rest.
     void putBackOnWheels(float lift);
     // Inputs as a driver's controls may hand them over.
-    static float steering(float value);  // -1..1
-    static float pedal(float value);     // 0..1
+    static float twoWay(float value);  // -1..1: steer, throttle
+    static float pedal(float value);   // 0..1: brake, handbrake
 };
 
 }  // namespace platform

@@ -82,7 +82,7 @@ void VehicleBody::fixedUpdate() {
 
     const float grip = static_cast<float>(wheelsOnGround_) / static_cast<float>(wheels.size());
     const auto step = static_cast<float>(Engine::fixedStepSeconds);
-    const float t = steering(throttle);
+    const float t = twoWay(throttle);
     const float speed = forwardSpeed_;
 
     // Pedals: the engine pulls toward the speed the throttle asks for; brakes pull toward rest.
@@ -105,7 +105,7 @@ void VehicleBody::fixedUpdate() {
 
     // It turns about its own up axis as fast as its steer angle allows at this speed, but
     // never faster than its tyres can hold.
-    const float angle = glm::radians(tuning(maxSteerAngle)) * steering(steer);
+    const float angle = glm::radians(tuning(maxSteerAngle)) * twoWay(steer);
     const float base = std::max(tuning(wheelbase), 0.1f);
     float yawRate = speed * std::tan(angle) / base;
     if (const float held = tuning(gripAcceleration) / std::max(std::abs(speed), 0.1f);
