@@ -5,6 +5,7 @@ grenade template."""
 from . import camera_shake, values
 from .builder import SceneObject, call
 from .shapes import solid
+from .widgets import sound_at
 
 PLAYER_LAYER = values.LAYER_PLAYER
 GRENADE = "Grenade"
@@ -134,7 +135,7 @@ def grenade(ids, palette):
     blast.add("ExplosionPhysicsForce", explosionForce=values.MISSILE_EXPLOSION_FORCE,
               Missile=True)
     camera_shake.near_player(blast)
-    blast.add("AudioSource", clip="explosion", playOnEnable=True)
+    sound_at(blast, "grenade", play_on_enable=True)
     blast.add("ParticleEffect", duration=values.EXPLOSION_SECONDS,
               color=list(values.COLOURS["fire"]))
     blast.adopt(solid(ids, "Look", "sphere", palette["fire"], size=(3, 3, 3)))

@@ -32,10 +32,14 @@ def build(ids, transformation, player):
     """The buttons for the car's control group and for the robot's; arms the robot's
     grenades with the count shown here."""
     robo = player.robo
+    # The transformation's sound sits on the controller's object.
+    transform_sound = call(transformation, "AudioSource", "Play")
     to_robot = button(ids, "ToRobotButton", "Robot",
-                      call(transformation, CONTROLLER, "vehicleToRoboClick"), rect=hud.TRANSFORM)
+                      call(transformation, CONTROLLER, "vehicleToRoboClick"), transform_sound,
+                      rect=hud.TRANSFORM)
     to_car = button(ids, "ToCarButton", "Car",
-                    call(transformation, CONTROLLER, "roboToVehicleClick"), rect=hud.TRANSFORM)
+                    call(transformation, CONTROLLER, "roboToVehicleClick"), transform_sound,
+                    rect=hud.TRANSFORM)
     counter = label(ids, "GrenadeCount", str(robot.GRENADE_COUNT), rect=hud.GRENADE_COUNT,
                     size=layout.SMALL_TEXT)
     grenade = button(ids, "GrenadeButton", "Grenade",

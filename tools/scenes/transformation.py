@@ -108,7 +108,9 @@ def camera_rig(main_camera, car, robo):
 
 
 def wire(obj, player, car_controls, robo_controls):
-    """Makes OBJ the transformation controller of PLAYER's bodies, models and camera."""
+    """Makes OBJ the transformation controller of PLAYER's bodies, models and camera; the
+    transform buttons play its sound."""
+    obj.add("AudioSource", clip="transform")
     return obj.add(CONTROLLER, Robo=player.robo.id, RoboAnim=player.robo_anim.id,
                    RoboCamera=player.main_camera.id, RoboControl=robo_controls.id,
                    Car=player.car.id, CarAnim=player.car_anim.id,
