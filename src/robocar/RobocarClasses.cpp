@@ -7,6 +7,7 @@
 #include "robocar/AnimationDisable.h"
 #include "robocar/CameraMove.h"
 #include "robocar/CameraShake.h"
+#include "robocar/DrivingPreferences.h"
 #include "robocar/EffectBlast.h"
 #include "robocar/ExplosionCameraShake.h"
 #include "robocar/ExplodingProjectile.h"
@@ -25,6 +26,7 @@ namespace game {
 void registerRobocarClasses() {
     auto& registry = platform::ClassRegistry::instance();
     registry.add<TargetScriptPlayer>("TargetScriptPlayer");
+    registry.add<DrivingPreferences>("DrivingPreferences");
     registry.add<ExplodingProjectile>("ExplodingProjectile");
     registry.add<ExplosionPhysicsForce>("ExplosionPhysicsForce");
     registry.add<RoboEventScript>("RoboEventScript");

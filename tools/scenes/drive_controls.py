@@ -45,6 +45,8 @@ def build(ids, drivers, *, speed_readout=True):
 
     controls = panel(ids, "DriveControls", accelerator, brake, steering, tilt, tilt_on, tilt_off,
                      reset, rect=layout.stretch())
+    # Tilt from the start for a player who chose it in the settings.
+    controls.add("DrivingPreferences", TiltButton=tilt_on.id)
     if speed_readout:
         speed = panel(ids, "SpeedMeter",
                       label(ids, "SpeedText", "0", rect=layout.box(layout.TOP, 0, 0, 200, 56),
