@@ -82,4 +82,82 @@ std::optional<ShapeHit> rayIntoCapsule(const Vec3& from, const Vec3& to, int axi
     return first;
 }
 
+namespace {
+
+// The sweep's answer when the sphere starts touching the shape at NEAREST, its closest point.
+std::optional<SweepHit> startingInTouch(const Vec3& from, const Vec3& to, const Vec3& nearest) {
+    const Vec3 outward = glm::normalize(from - nearest);
+    if (!(glm::dot(to - from, outward) < 0.0f)) return std::nullopt;
+    return SweepHit{0.0f, outward, nearest};
+}
+
+SweepHit onSurface(const ShapeHit& hit, const Vec3& from, const Vec3& to, float radius) {
+    return SweepHit{hit.fraction, hit.normal,
+                    from + (to - from) * hit.fraction - hit.normal * radius};
+}
+
+// Where a sphere whose centre is at FROM, clear of the shape, touches it; NEAREST is the
+// shape's point closest to FROM. Nothing when the centre is inside.
+template <class Grown>
+std::optional<SweepHit> sweep(const Vec3& from, const Vec3& to, float radius, const Vec3& nearest,
+                              Grown&& grownHit) {
+    const float apart = glm::length(from - nearest);
+    if (!(apart > 0.0f)) return std::nullopt;
+    if (apart < radius) return startingInTouch(from, to, nearest);
+    const auto hit = grownHit();
+    if (!hit) return std::nullopt;
+    return onSurface(*hit, from, to, radius);
+}
+
+}  // namespace
+
+std::optional<SweepHit> sweepIntoSphere(const Vec3& from, const Vec3& to, float radius,
+                                        float targetRadius) {
+    const float distance = glm::length(from);
+    const Vec3 nearest = distance > 0.0f ? from * (targetRadius / distance) : Vec3(0.0f);
+    if (distance < targetRadius) return std::nullopt;
+    return sweep(from, to, radius, nearest,
+                 [&] { return rayIntoSphere(from, to, Vec3(0.0f), targetRadius + radius); });
+}
+
+std::optional<SweepHit> sweepIntoCapsule(const Vec3& from, const Vec3& to, float radius, int axis,
+                                         float targetRadius, float halfLength) {
+    Vec3 onSegment(0.0f);
+    onSegment[axis] = std::clamp(from[axis], -halfLength, halfLength);
+    const float distance = glm::length(from - onSegment);
+    if (distance < targetRadius) return std::nullopt;
+    const Vec3 nearest = onSegment + (from - onSegment) * (targetRadius / distance);
+    return sweep(from, to, radius, nearest,
+                 [&] { return rayIntoCapsule(from, to, axis, targetRadius + radius, halfLength); });
+}
+
+// The box grown by the radius has rounded edges: a hit beyond two of the box's faces at
+// once lies on an edge or corner, met as a capsule round that edge.
+std::optional<SweepHit> sweepIntoBox(const Vec3& from, const Vec3& to, float radius,
+                                     const Vec3& halfSize) {
+    const Vec3 nearest = glm::clamp(from, -halfSize, halfSize);
+    return sweep(from, to, radius, nearest, [&]() -> std::optional<ShapeHit> {
+        if (auto flat = rayIntoBox(from, to, halfSize + Vec3(radius))) {
+            const Vec3 at = from + (to - from) * flat->fraction;
+            int beyond = 0;
+            for (int i = 0; i < 3; ++i) beyond += std::abs(at[i]) > halfSize[i];
+            if (beyond <= 1) return flat;
+        }
+        std::optional<ShapeHit> first;
+        for (int axis = 0; axis < 3; ++axis) {
+            const int j = (axis + 1) % 3, k = (axis + 2) % 3;
+            for (const float sj : {-1.0f, 1.0f}) {
+                for (const float sk : {-1.0f, 1.0f}) {
+                    Vec3 edge(0.0f);
+                    edge[j] = sj * halfSize[j];
+                    edge[k] = sk * halfSize[k];
+                    auto hit = rayIntoCapsule(from - edge, to - edge, axis, radius, halfSize[axis]);
+                    if (hit && (!first || hit->fraction < first->fraction)) first = hit;
+                }
+            }
+        }
+        return first;
+    });
+}
+
 }  // namespace platform

@@ -22,4 +22,20 @@ std::optional<ShapeHit> rayIntoSphere(const Vec3& from, const Vec3& to, const Ve
 std::optional<ShapeHit> rayIntoCapsule(const Vec3& from, const Vec3& to, int axis, float radius,
                                        float halfLength);
 
+// A sphere of RADIUS moved from FROM to TO against a box, a sphere or a capsule, as Bullet's
+// sweep meets them: one that starts touching the shape hits at once when it moves into it
+// and not at all when it moves away; one whose centre starts inside finds nothing. The point
+// is on the shape's surface.
+struct SweepHit {
+    float fraction;
+    Vec3 normal;
+    Vec3 point;
+};
+std::optional<SweepHit> sweepIntoBox(const Vec3& from, const Vec3& to, float radius,
+                                     const Vec3& halfSize);
+std::optional<SweepHit> sweepIntoSphere(const Vec3& from, const Vec3& to, float radius,
+                                        float targetRadius);
+std::optional<SweepHit> sweepIntoCapsule(const Vec3& from, const Vec3& to, float radius, int axis,
+                                         float targetRadius, float halfLength);
+
 }  // namespace platform

@@ -150,6 +150,74 @@ void castRay(btBroadphaseInterface& broadphase, btCollisionWorld::RayResultCallb
     broadphase.rayTest(from, to, walk);
 }
 
+// Where a sphere of RADIUS moved from FROM to TO (world) first meets a box, sphere or
+// capsule; false when the shape is of another kind.
+bool primitiveSweep(const btCollisionObject& object, const btVector3& from, const btVector3& to,
+                    float radius, std::optional<SweepHit>& hit) {
+    const btCollisionShape& shape = *object.getCollisionShape();
+    if (shape.getLocalScaling() != btVector3(1.0f, 1.0f, 1.0f)) return false;
+    const btTransform toLocal = object.getWorldTransform().inverse();
+    const Vec3 localFrom = fromBullet(toLocal * from);
+    const Vec3 localTo = fromBullet(toLocal * to);
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE:
+            hit = sweepIntoBox(
+                localFrom, localTo, radius,
+                fromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()));
+            return true;
+        case SPHERE_SHAPE_PROXYTYPE:
+            hit = sweepIntoSphere(localFrom, localTo, radius,
+                                  static_cast<const btSphereShape&>(shape).getRadius());
+            return true;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            hit = sweepIntoCapsule(localFrom, localTo, radius, capsule.getUpAxis(),
+                                   capsule.getRadius(), capsule.getHalfHeight());
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// Bullet's own sphere sweep, walking the broad phase the same way, but with exact tests for
+// boxes, spheres and capsules instead of the general convex cast.
+struct ExactSweep : btBroadphaseRayCallback {
+    ExactSweep(const btSphereShape& sphere_, const btVector3& from_, const btVector3& to_,
+               btCollisionWorld::ConvexResultCallback& result_)
+        : sphere(sphere_), from(from_), to(to_), result(result_) {
+        const btVector3 direction = (to - from).normalized();
+        for (int i = 0; i < 3; ++i)
+            m_rayDirectionInverse[i] =
+                direction[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[i];
+        for (int i = 0; i < 3; ++i) m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        m_lambda_max = direction.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result.m_closestHitFraction == 0.0f) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result.needsCollision(object->getBroadphaseHandle())) return true;
+        std::optional<SweepHit> hit;
+        if (!primitiveSweep(*object, from, to, sphere.getRadius(), hit)) {
+            btCollisionWorld::objectQuerySingle(
+                &sphere, btTransform(btQuaternion::getIdentity(), from),
+                btTransform(btQuaternion::getIdentity(), to), object, object->getCollisionShape(),
+                object->getWorldTransform(), result, 0.0f);
+        } else if (hit && hit->fraction < result.m_closestHitFraction) {
+            const btTransform& pose = object->getWorldTransform();
+            btCollisionWorld::LocalConvexResult found(object, nullptr,
+                                                      pose.getBasis() * toBullet(hit->normal),
+                                                      pose * toBullet(hit->point), hit->fraction);
+            result.addSingleResult(found, true);
+        }
+        return true;
+    }
+    const btSphereShape& sphere;
+    btVector3 from;
+    btVector3 to;
+    btCollisionWorld::ConvexResultCallback& result;
+};
+
 struct FirstSweepHit : btCollisionWorld::ClosestConvexResultCallback {
     FirstSweepHit(const Path& path, LayerMask mask_)
         : ClosestConvexResultCallback(toBullet(path.from), toBullet(path.to)), mask(mask_) {}
@@ -238,7 +306,10 @@ std::optional<RaycastHit> PhysicsWorld::sweepSphere(const Vec3& from, const Vec3
     FirstSweepHit sweep(*path, mask);
     const btTransform start(btQuaternion::getIdentity(), toBullet(path->from));
     const btTransform end(btQuaternion::getIdentity(), toBullet(path->to));
-    impl_->dynamics->convexSweepTest(&sphere, start, end, sweep);
+    ExactSweep walk(sphere, start.getOrigin(), end.getOrigin(), sweep);
+    btVector3 low, high;
+    sphere.getAabb(btTransform::getIdentity(), low, high);
+    impl_->broadphase->rayTest(start.getOrigin(), end.getOrigin(), walk, low, high);
     const WorldEntry* entry = sweep.hasHit() ? entryOf(sweep.m_hitCollisionObject) : nullptr;
     if (!entry) return std::nullopt;
     return hitOn(*entry, sweep.childIndex, sweep.m_hitPointWorld, sweep.m_hitNormalWorld,

@@ -127,6 +127,50 @@ protected:
     }
 };
 
+// A swept sphere meets boxes, spheres and capsules by exact tests. Bullet's general convex
+// cast, used before, agrees with them within the bounds below everywhere but on a grazed
+// edge or corner, where its hit point lay 4 cm off; one that starts touching a shape hits
+// it at once only when it moves into it, as before.
+TEST_F(PhysicsSweeps, ASweptSphereMeetsBoxesSpheresAndCapsulesOnTheirSurface) {
+    json capsule = ts::component("CapsuleCollider", {{"radius", 0.5f}, {"height", 3.0f}});
+    load(json::array({placed(1, "Box", Vec3(0.0f, 1.0f, 0.0f), {box(Vec3(2.0f))}),
+                      placed(2, "Ball", Vec3(0.0f, 1.0f, 8.0f), {sphere(1.0f)}),
+                      placed(3, "Pillar", Vec3(5.0f, 2.0f, 5.0f), {capsule})}));
+    steps(1);
+    struct Case {
+        const char* what;
+        Vec3 from;
+        Vec3 to;
+        const char* object;  // nullptr: no hit
+        float distance;
+        Vec3 normal;
+        Vec3 point;
+    };
+    const Case cases[] = {
+        {"box face", Vec3(-10, 1, 0), Vec3(0, 1, 0), "Box", 8.7f, Vec3(-1, 0, 0), Vec3(-1, 1, 0)},
+        {"box corner, grazed", Vec3(-10.0f, 2.2f, 1.2f), Vec3(10.0f, 2.2f, 1.2f), "Box", 8.9f,
+         glm::normalize(Vec3(-0.1f, 0.2f, 0.2f)), Vec3(-1, 2, 1)},
+        {"sphere, off its centre", Vec3(0.78f, 1.0f, 3.0f), Vec3(0.78f, 1.0f, 20.0f), "Ball", 3.96f,
+         Vec3(0.6f, 0.0f, -0.8f), Vec3(0.6f, 1.0f, 7.2f)},
+        {"capsule side", Vec3(-5.0f, 2.5f, 5.0f), Vec3(15.0f, 2.5f, 5.0f), "Pillar", 9.2f,
+         Vec3(-1, 0, 0), Vec3(4.5f, 2.5f, 5.0f)},
+        {"touching, moving in", Vec3(-1.2f, 1.0f, 0.0f), Vec3(5, 1, 0), "Box", 0.0f, Vec3(-1, 0, 0),
+         Vec3(-1, 1, 0)},
+        {"touching, moving away", Vec3(-1.2f, 1.0f, 0.0f), Vec3(-5, 1, 0), nullptr, 0.0f,
+         Vec3(0.0f), Vec3(0.0f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto hit = world().sweepSphere(c.from, c.to, 0.3f);
+        ASSERT_EQ(hit.has_value(), c.object != nullptr);
+        if (!hit) continue;
+        EXPECT_EQ(hit->object->name(), c.object);
+        EXPECT_NEAR(hit->distance, c.distance, 0.01f);
+        EXPECT_LT(glm::length(hit->point - c.point), 0.01f);
+        EXPECT_LT(glm::length(hit->normal - c.normal), 0.03f);
+    }
+}
+
 TEST_F(PhysicsSweeps, AShotSweptAcrossOneStepHitsAThinWallOnItsWay) {
     load(json::array({wall()}));
     struct Case {
