@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-// Steps land on whole tenths, so ten steps down from full reach exactly 0.
+// Rounded to hundredths, so steps of a tenth or a quarter end exactly on their marks.
 float stepped(float value, float step) { return std::round((value + step) * 100.0f) / 100.0f; }
 
 std::string percent(float share) {
