@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/ExitCode.h"
 #include "app/Paths.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/demo/HeadlessDemo.h"
@@ -39,13 +40,13 @@ int runApp(int argc, char** argv) {
     auto parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (auto* problem = std::get_if<std::string>(&parsed)) {
         std::cerr << "robocar: " << *problem << "\n\n" << usageText();
-        return 2;
+        return exit_code::cannotRun;
     }
     const CommandLine& line = std::get<CommandLine>(parsed);
     switch (line.action) {
         case CommandLine::Action::Usage:
             std::cout << usageText();
-            return 0;
+            return exit_code::ok;
         case CommandLine::Action::Scenario: {
             ScenarioOptions options{assetsDir(), std::nullopt, line.verbose};
             if (line.storeFile) options.storeFile = *line.storeFile;
@@ -60,7 +61,7 @@ int runApp(int argc, char** argv) {
         case CommandLine::Action::Window:
             return runWindowed(windowedOptions(line), std::cout, std::cerr);
     }
-    return 2;
+    return exit_code::cannotRun;
 }
 
 }  // namespace app

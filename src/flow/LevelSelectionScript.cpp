@@ -21,7 +21,7 @@ void LevelSelectionScript::describe(platform::ClassBuilder<LevelSelectionScript>
 
 void LevelSelectionScript::start() {
     setTimeScale(1.0f);
-    const int unlocked = store().getInt(keys::totalLevels, 1);
+    const int unlocked = unlockedLevels(store());
     for (int i = 0; i < levelCount; ++i) setEntryActive(locks, i, true);
     // "totalLevels" reaches 11 after the last level: every lock is then off.
     for (int i = 0; i < std::min(unlocked, levelCount); ++i) setEntryActive(locks, i, false);

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace platform {
+class PreferenceStore;
+}
+
 namespace game {
 
 inline constexpr int levelCount = 10;
@@ -15,5 +19,14 @@ int playableVehicle(int storedVehicle);
 
 // The next "CurrentLevel" or "totalLevels" after LEVEL: one more, never beyond 11.
 int nextProgress(int level);
+
+// The levels a stored "totalLevels" unlocks, 1 to 11: level 1 is always open, and a value out
+// of range (0, or a damaged file's) counts as the nearest one, so it heals on the next win.
+// Every reader of "totalLevels" goes through here.
+int unlockedLevels(platform::PreferenceStore& store);
+
+// The win of PLAYED (a playable level) unlocks the next level when PLAYED is the highest
+// unlocked one.
+void unlockAfterWin(platform::PreferenceStore& store, int played);
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #include "garage/GarageStore.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "game/PreferenceKeys.h"
 #include "game/Progress.h"
 #include "platform/store/PreferenceStore.h"
@@ -7,7 +11,9 @@
 namespace game {
 
 int addCash(platform::PreferenceStore& store, int amount) {
-    const int balance = store.getInt(keys::UserCash, 0) + amount;
+    const std::int64_t sum = std::int64_t{store.getInt(keys::UserCash, 0)} + amount;
+    const int balance =
+        static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
     store.setInt(keys::UserCash, balance);
     return balance;
 }

@@ -10,7 +10,8 @@ namespace game {
 // Saved cash and ownership, read and written the same way by the garage, the chest and
 // the reward cards.
 
-// Adds AMOUNT (negative to spend) to "UserCash" in one step; returns the new balance.
+// Adds AMOUNT (negative to spend) to "UserCash" in one step; returns the new balance. The
+// balance saturates: never below 0, never past the int range.
 int addCash(platform::PreferenceStore& store, int amount);
 
 // The lowest-numbered vehicle from 2 to 10 whose ownership key holds 0; none when every

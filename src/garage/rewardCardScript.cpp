@@ -1,5 +1,6 @@
 #include "garage/rewardCardScript.h"
 
+#include <limits>
 #include <string>
 
 #include "game/Adverts.h"
@@ -16,6 +17,14 @@ using platform::setActive;
 namespace {
 constexpr int leastCash = 400;
 constexpr int mostCashExclusive = 1000;
+// Every third card, from the first, offers a vehicle.
+constexpr int cardCycle = 3;
+
+// "Card" only grows; at the end of the int range it goes on from the same place of its cycle
+// instead of wrapping negative.
+int nextCardCount(int previous) {
+    return previous < std::numeric_limits<int>::max() ? previous + 1 : previous % cardCycle + 1;
+}
 }  // namespace
 
 void rewardCardScript::describe(platform::ClassBuilder<rewardCardScript>& c) {
@@ -35,9 +44,9 @@ void rewardCardScript::describe(platform::ClassBuilder<rewardCardScript>& c) {
 void rewardCardScript::onEnable() {
     carNo = store().getInt(keys::SelectedBus, 0);
     const int previous = store().getInt(keys::Card, 0);
-    crd = previous + 1;
+    crd = nextCardCount(previous);
     store().setInt(keys::Card, crd);
-    if (previous % 3 != 0) {
+    if (previous % cardCycle != 0) {
         payCash();
         log("card3" + std::to_string(crd));
         return;

@@ -65,19 +65,25 @@ void GameplayHandlerScript::NextBtnClicked() { leaveLevel(engine().sceneName());
 
 void GameplayHandlerScript::HomeBtnClicked() { leaveLevel("MainMenu"); }
 
+bool GameplayHandlerScript::claimOutcome() {
+    if (outcomeClaimed) return false;
+    outcomeClaimed = true;
+    return true;
+}
+
 void GameplayHandlerScript::completeAd() {
+    if (!claimOutcome()) return;
     invoke("completeDiaCall", 2.0);
     showInterstitialIfAvailable(ads());
 }
 
 void GameplayHandlerScript::completeDiaCall() {
-    const int unlocked = store().getInt(keys::totalLevels, 1);
-    const int played = playableLevel(store().getInt(keys::CurrentLevel, 1));
-    if (unlocked == played) store().setInt(keys::totalLevels, nextProgress(unlocked));
+    unlockAfterWin(store(), playableLevel(store().getInt(keys::CurrentLevel, 1)));
     platform::setActive(CompleteDialog, true);
 }
 
 void GameplayHandlerScript::failAd() {
+    if (!claimOutcome()) return;
     invoke("failDiaCall", 2.0);
     showInterstitialIfAvailable(ads());
 }

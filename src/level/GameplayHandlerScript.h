@@ -36,6 +36,10 @@ public:
 
 private:
     void leaveLevel(const std::string& sceneName);
+    // A level ends once: the first of the finish and a fall wins, later ones change nothing.
+    bool claimOutcome();
+
+    bool outcomeClaimed = false;
 };
 
 }  // namespace game

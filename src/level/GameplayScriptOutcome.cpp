@@ -92,10 +92,8 @@ void GameplayScript::ShowGameOver() {
 
 void GameplayScript::ShowGameComplete() {
     playOutcomeSound(engine(), "LevelCompleteSound");
-    const int unlocked = store().getInt(keys::totalLevels, 1);
     const int played = playableLevel(store().getInt(keys::CurrentLevel, 1));
-    // Winning the highest unlocked level unlocks the next one.
-    if (unlocked == played) store().setInt(keys::totalLevels, nextProgress(unlocked));
+    unlockAfterWin(store(), played);
     isGameComplete = true;
     store().setInt(keys::CurrentLevel, nextProgress(played));
     platform::setActive(GameCompleteDialog, true);

@@ -6,7 +6,7 @@ from . import values
 from .builder import SceneObject
 from .physics import trigger_volume
 from .shapes import solid
-from .world import gaps, plan_of
+from .world import CATCH_HALF, gaps, plan_of
 
 
 def _gate_look(ids, palette, paint, depth_below):
@@ -49,9 +49,16 @@ def finish(ids, palette, spot):
 
 
 def fall_zones(ids, level):
-    """A trigger under each gap of the land, tagged for the fall rule."""
+    """A trigger under each gap of the land, and one on the floor of the catch basin for what
+    leaves the level elsewhere, tagged for the fall rule."""
     height = values.FALL_ZONE_HEIGHT
     y = values.FALL_ZONE_TOP - height / 2
-    return [trigger_volume(ids, f"FallZone{k}", (0, y, (z_from + z_to) / 2),
-                           (values.LEVEL_GROUND_SIZE, height, z_to - z_from), tag=values.TAG_FALL)
-            for k, (z_from, z_to) in enumerate(gaps(plan_of(level)), 1)]
+    zones = [trigger_volume(ids, f"FallZone{k}", (0, y, (z_from + z_to) / 2),
+                            (values.LEVEL_GROUND_SIZE, height, z_to - z_from), tag=values.TAG_FALL)
+             for k, (z_from, z_to) in enumerate(gaps(plan_of(level)), 1)]
+    catch_height = values.CATCH_ZONE_HEIGHT
+    reach = 2 * CATCH_HALF
+    zones.append(trigger_volume(ids, "CatchZone",
+                                (0, values.CATCH_FLOOR_DEPTH + catch_height / 2, 0),
+                                (reach, catch_height, reach), tag=values.TAG_FALL))
+    return zones

@@ -43,12 +43,16 @@ GROUND_THICKNESS = 1.0
 # Barriers along the edges of the land keep cars inside the level.
 EDGE_WALL_HEIGHT = 3
 EDGE_WALL_THICKNESS = 2
-# A gap in the land: water shows at WATER_LEVEL, a fall zone waits below it and a catch floor
-# under that stops whatever falls on.
+# A gap in the land: water shows at WATER_LEVEL and a fall zone waits below it.
 WATER_LEVEL = -1.5
 FALL_ZONE_TOP = -3
 FALL_ZONE_HEIGHT = 5
+# Under each level a walled basin catches whatever leaves the land (through a gap, over an edge
+# wall off a ramp): its floor lies at CATCH_FLOOR_DEPTH and reaches CATCH_MARGIN beyond the
+# land, its walls rise to the edge walls' top, and a fall zone lies on its floor.
 CATCH_FLOOR_DEPTH = -12
+CATCH_MARGIN = 30
+CATCH_ZONE_HEIGHT = 3
 # The walkers' ground of a level: its land, its edges and what stands on them up to the
 # highest roof a walker could reach; the catch floor below stays out.
 NAV_AREA_BOTTOM = -4

@@ -11,6 +11,7 @@ from .shapes import box, solid
 
 SCENERY = values.LAYER_SCENERY
 HALF = values.LEVEL_GROUND_SIZE / 2
+CATCH_HALF = HALF + values.CATCH_MARGIN
 ROAD_HEIGHT = 0.01
 EXTRA_ROAD_HEIGHT = 0.02
 BELT_HEIGHT = 0.03
@@ -92,18 +93,30 @@ def _edges(ids, palette, plan):
             for k, wall in enumerate(walls, 1)]
 
 
-def _under_gaps(ids, palette, plan):
-    """Water over each gap where the level has it, and a floor far below that stops what falls."""
-    pieces = []
-    for k, (z_from, z_to) in enumerate(gaps(plan), 1):
-        z, depth = (z_from + z_to) / 2, z_to - z_from
-        if plan.water:
-            pieces.append(solid(ids, f"Water{k}", "plane", palette["water"],
-                                position=(0, values.WATER_LEVEL, z),
-                                size=(values.LEVEL_GROUND_SIZE, 1, depth), layer=SCENERY))
-        pieces.append(_slab(ids, f"CatchFloor{k}", palette["rock"], 0, z,
-                            values.LEVEL_GROUND_SIZE, depth, height=values.CATCH_FLOOR_DEPTH))
-    return pieces
+def _water(ids, palette, plan):
+    """Water over each gap where the level has it."""
+    if not plan.water:
+        return []
+    return [solid(ids, f"Water{k}", "plane", palette["water"],
+                  position=(0, values.WATER_LEVEL, (z_from + z_to) / 2),
+                  size=(values.LEVEL_GROUND_SIZE, 1, z_to - z_from), layer=SCENERY)
+            for k, (z_from, z_to) in enumerate(gaps(plan), 1)]
+
+
+def _catch_basin(ids, palette):
+    """A floor under the whole level and walls round it, so nothing falls for ever."""
+    reach = CATCH_HALF * 2
+    t = values.EDGE_WALL_THICKNESS
+    bottom = values.CATCH_FLOOR_DEPTH
+    height = values.EDGE_WALL_HEIGHT - bottom
+    along = (reach + 2 * t, reach)
+    walls = [values.Block(0, z, along[0], height, t, "rock", bottom)
+             for z in (-CATCH_HALF - t / 2, CATCH_HALF + t / 2)]
+    walls += [values.Block(x, 0, t, height, along[1], "rock", bottom)
+              for x in (-CATCH_HALF - t / 2, CATCH_HALF + t / 2)]
+    floor = _slab(ids, "CatchFloor", palette["rock"], 0, 0, reach, reach, height=bottom)
+    return [floor] + [box_collider(box(ids, f"CatchWall{k}", palette, wall, layer=SCENERY))
+                      for k, wall in enumerate(walls, 1)]
 
 
 def _blocks(ids, palette, plan):
@@ -177,7 +190,8 @@ def level_world(ids, palette, level, name, *, origin=(0, 0, 0), active=True):
         *_land(ids, palette, plan, road := _road_material(palette, plan)),
         *_extra_roads(ids, plan, road),
         *_edges(ids, palette, plan),
-        *_under_gaps(ids, palette, plan),
+        *_water(ids, palette, plan),
+        *_catch_basin(ids, palette),
         *_blocks(ids, palette, plan),
         *[_ramp(ids, palette, f"Ramp{k}", ramp) for k, ramp in enumerate(plan.ramps, 1)],
         *hurdles(ids, palette, plan.hurdles),

@@ -1,5 +1,6 @@
 #include "app/demo/HeadlessDemo.h"
 
+#include "app/ExitCode.h"
 #include "app/demo/DemoDriver.h"
 #include "app/scenario/ScriptError.h"
 
@@ -50,17 +51,22 @@ int runHeadlessDemo(const std::filesystem::path& assetsDir, const std::filesyste
     registerAllClasses();
     const auto storeFile = dataDir / "preferences.sqlite";
     auto store = platform::PreferenceStore::openFile(storeFile);
+    int result = exit_code::ok;
     try {
         ScenarioSession session(assetsDir, *store, false);
         DemoDriver demo(session, out);
         playRoad(demo);
     } catch (const ScriptError& error) {
         out << "The demo stopped: " << error.what() << '\n';
-        return 1;
+        result = exit_code::failed;
     }
     store->commit();
-    out << "Saved game: " << storeFile.string() << '\n';
-    return 0;
+    if (const auto& failure = store->saveFailure()) {
+        out << "The game was not saved to " << storeFile.string() << ": " << *failure << '\n';
+        return exit_code::notSaved;
+    }
+    if (result == exit_code::ok) out << "Saved game: " << storeFile.string() << '\n';
+    return result;
 }
 
 }  // namespace app

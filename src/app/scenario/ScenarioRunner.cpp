@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/ExitCode.h"
 #include "app/GameRun.h"
 #include "app/scenario/CommandRunner.h"
 #include "app/scenario/ScenarioSession.h"
@@ -58,7 +59,7 @@ int runScenarios(const ScenarioOptions& options, const std::vector<std::filesyst
     std::unique_ptr<platform::PreferenceStore> shared;
     if (options.storeFile) shared = platform::PreferenceStore::openFile(*options.storeFile);
     int passed = 0;
-    int worst = 0;
+    int worst = exit_code::ok;
     for (const auto& file : files) {
         std::unique_ptr<platform::PreferenceStore> own;
         if (!shared) own = platform::PreferenceStore::inMemory();
@@ -67,9 +68,16 @@ int runScenarios(const ScenarioOptions& options, const std::vector<std::filesyst
         store.commit();
         out << (result == Result::Passed ? "PASS " : "FAIL ") << file.string() << '\n';
         if (result == Result::Passed) ++passed;
-        worst = std::max(worst, result == Result::Passed ? 0 : result == Result::Failed ? 1 : 2);
+        worst = std::max(worst, result == Result::Passed   ? exit_code::ok
+                                : result == Result::Failed ? exit_code::failed
+                                                           : exit_code::cannotRun);
     }
     out << passed << " of " << files.size() << " scenario files passed\n";
+    if (shared && shared->saveFailure()) {
+        out << "The store " << options.storeFile->string()
+            << " was not written: " << *shared->saveFailure() << '\n';
+        return exit_code::notSaved;
+    }
     return worst;
 }
 

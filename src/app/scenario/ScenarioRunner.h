@@ -16,7 +16,8 @@ struct ScenarioOptions {
 // Plays each script, headless at a fixed frame time, as a new run of the app. A script
 // stops at its first failed expectation or error and the next one runs. Prints
 // "FILE:LINE: …" for what went wrong, PASS/FAIL per script and a summary.
-// Returns 0 when all pass, 1 when an expectation failed, 2 when a script could not run.
+// Returns 0 when all pass, 1 when an expectation failed, 2 when a script could not run, 3 when
+// the --store file could not be written (this wins: the run's progress is lost).
 int runScenarios(const ScenarioOptions& options, const std::vector<std::filesystem::path>& files,
                  std::ostream& out);
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -25,8 +26,19 @@ T number(const Token& token, const char* what) {
     throw ScriptError("expected " + std::string(what) + ", got '" + token.text + "'");
 }
 
-double seconds(const Token& token, bool mayBeZero) {
+// About 116 days: far beyond any wait of the game, far within what game time and the clock
+// hold (nan, inf or 1e300 would overflow them).
+constexpr double mostSeconds = 1e7;
+
+double boundedSeconds(const Token& token) {
     const double value = number<double>(token, "seconds");
+    if (!std::isfinite(value) || std::abs(value) > mostSeconds)
+        throw ScriptError("seconds must be a number from -1e7 to 1e7, got '" + token.text + "'");
+    return value;
+}
+
+double seconds(const Token& token, bool mayBeZero) {
+    const double value = boundedSeconds(token);
     if (value < 0.0 || (!mayBeZero && value == 0.0))
         throw ScriptError("seconds must be " + std::string(mayBeZero ? "0 or more" : "above 0"));
     return value;
@@ -58,7 +70,7 @@ Command storeCommand(const Args& args) {
 Command clockCommand(const Args& args) {
     needCount(args, 2, "clock set TICKS, or clock advance SECONDS");
     if (args[0].text == "set") return command::ClockSet{number<std::uint64_t>(args[1], "ticks")};
-    if (args[0].text == "advance") return command::ClockAdvance{number<double>(args[1], "seconds")};
+    if (args[0].text == "advance") return command::ClockAdvance{boundedSeconds(args[1])};
     throw ScriptError("usage: clock set TICKS, or clock advance SECONDS");
 }
 

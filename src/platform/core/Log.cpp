@@ -16,6 +16,11 @@ void logLine(std::string_view line) {
     std::cerr << line << '\n';
 }
 
+void noticeLine(std::string_view line) {
+    if (activeCapture) activeCapture->lines_.emplace_back(line);
+    std::cerr << line << '\n';
+}
+
 LogCapture::LogCapture() : previous_(activeCapture) { activeCapture = this; }
 
 LogCapture::~LogCapture() { activeCapture = previous_; }

@@ -8,6 +8,9 @@ namespace platform {
 // Developer log: one line per call, no level. Lines go to stderr unless a
 // capture is installed (tests, the scenario runner).
 void logLine(std::string_view line);
+// A line the player must read (saving failed): written to stderr even while a capture is
+// installed, and captured as well.
+void noticeLine(std::string_view line);
 
 // Collects every line written while it lives; nests by restoring the previous capture.
 class LogCapture {
@@ -24,6 +27,7 @@ public:
 
 private:
     friend void logLine(std::string_view line);
+    friend void noticeLine(std::string_view line);
     std::vector<std::string> lines_;
     LogCapture* previous_ = nullptr;
     bool echo_ = false;

@@ -1,15 +1,16 @@
 #include "platform/store/PreferenceFile.h"
 
-#include <limits>
 #include <type_traits>
 #include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/store/StoredValue.h"
 
 namespace platform {
 
 namespace {
 
-// Stored in the kind column; never renumber, files on players' devices hold these.
-enum class StoredKind : int { Int = 0, Float = 1, Text = 2 };
+constexpr int busyTimeoutMs = 3;
 
 struct Column {
     std::string name;
@@ -19,17 +20,23 @@ struct Column {
     bool operator==(const Column&) const = default;
 };
 
-// An empty database is a store not yet set up; otherwise our table must be the only object.
-bool hasPreferencesTable(const SqliteDatabase& db) {
+// What the file holds besides our table: someone's index or table, kept as it is.
+struct SchemaFound {
+    bool hasPreferences = false;
+    std::vector<std::string> others;
+};
+
+SchemaFound readSchema(const SqliteDatabase& db) {
     SqliteStatement objects(db,
                             "SELECT type, name FROM sqlite_master WHERE name NOT GLOB 'sqlite_*'");
-    bool found = false;
+    SchemaFound found;
     while (objects.step()) {
         std::string type = objects.columnText(0);
         std::string name = objects.columnText(1);
-        if (type != "table" || name != "preferences")
-            throw InvalidStoreFile("it holds a foreign " + type + " '" + name + "'");
-        found = true;
+        if (type == "table" && name == "preferences")
+            found.hasPreferences = true;
+        else
+            found.others.push_back(type + " '" + name + "'");
     }
     return found;
 }
@@ -45,36 +52,42 @@ void checkColumns(const SqliteDatabase& db) {
     if (actual != expected) throw InvalidStoreFile("its preferences table has other columns");
 }
 
-PreferenceValue readValue(const SqliteStatement& row) {
-    int kind = row.columnInt(1);
-    switch (static_cast<StoredKind>(kind)) {
-        case StoredKind::Int:
-            return row.columnInt(2);
-        case StoredKind::Float:
-            // SQLite stores a NaN as NULL.
-            if (row.isNull(2)) return std::numeric_limits<float>::quiet_NaN();
-            return static_cast<float>(row.columnDouble(2));
-        case StoredKind::Text:
-            return row.columnText(2);
-    }
-    throw InvalidStoreFile("key '" + row.columnText(0) + "' has unknown kind " +
-                           std::to_string(kind));
+std::string joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const auto& part : parts) text += (text.empty() ? "" : ", ") + part;
+    return text;
 }
 
-PreferenceMap readAll(const SqliteDatabase& db) {
+// Rows of an unknown kind stay in the file untouched; the game reads those keys as absent.
+PreferenceMap readAll(const SqliteDatabase& db, const std::string& where,
+                      const std::vector<std::string>& otherObjects) {
     PreferenceMap values;
+    int unknownRows = 0;
     SqliteStatement rows(db, "SELECT key, kind, value FROM preferences");
-    while (rows.step()) values.emplace(rows.columnText(0), readValue(rows));
+    while (rows.step()) {
+        StoredValue stored = readStoredValue(rows);
+        if (stored.unknownKind) ++unknownRows;
+        if (stored.coercion) logLine("Preferences: in " + where + ", " + *stored.coercion);
+        if (stored.value) values.emplace(rows.columnText(0), std::move(*stored.value));
+    }
+    std::vector<std::string> ignored = otherObjects;
+    if (unknownRows > 0) ignored.push_back(std::to_string(unknownRows) + " rows of unknown kind");
+    if (!ignored.empty())
+        logLine("Preferences: " + where + " also holds " + joined(ignored) +
+                "; the game leaves them as they are");
     return values;
 }
 
 // Checks and reads everything before the first write, so a file found invalid is moved aside
-// exactly as it was.
-PreferenceMap readOrCreateTable(SqliteDatabase& db) {
-    if (hasPreferencesTable(db)) {
+// exactly as it was. Only a file that cannot be read as a store is invalid.
+PreferenceMap readOrCreateTable(SqliteDatabase& db, const std::string& where) {
+    const SchemaFound schema = readSchema(db);
+    if (schema.hasPreferences) {
         checkColumns(db);
-        return readAll(db);
+        return readAll(db, where, schema.others);
     }
+    if (!schema.others.empty())
+        throw InvalidStoreFile("it holds a foreign " + schema.others.front());
     db.execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
     return {};
 }
@@ -102,7 +115,9 @@ void bindValue(SqliteStatement& upsert, const PreferenceValue& value) {
 PreferenceFile::Opened PreferenceFile::open(const std::filesystem::path& path) {
     try {
         auto db = std::make_unique<SqliteDatabase>(path);
-        PreferenceMap values = readOrCreateTable(*db);
+        // Commits run on the frame: wait a moment for another connection's lock, no longer.
+        db->setBusyTimeout(busyTimeoutMs);
+        PreferenceMap values = readOrCreateTable(*db, "'" + path.string() + "'");
         db->execute("PRAGMA journal_mode=WAL");
         db->execute("PRAGMA synchronous=NORMAL");
         std::unique_ptr<PreferenceFile> file(new PreferenceFile(std::move(db)));

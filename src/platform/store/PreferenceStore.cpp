@@ -29,8 +29,9 @@ std::string shortestText(float value) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceFile> file, PreferenceMap values)
-    : file_(std::move(file)), values_(std::move(values)) {}
+PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceFile> file, PreferenceMap values,
+                                 std::optional<std::string> saveFailure)
+    : file_(std::move(file)), values_(std::move(values)), saveFailure_(std::move(saveFailure)) {}
 
 std::unique_ptr<PreferenceStore> PreferenceStore::inMemory() {
     return std::unique_ptr<PreferenceStore>(new PreferenceStore(nullptr, {}));
@@ -43,9 +44,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::openFile(const std::filesystem
         return std::unique_ptr<PreferenceStore>(
             new PreferenceStore(std::move(opened.file), std::move(opened.values)));
     } catch (const std::exception& error) {
-        logLine("Preferences: cannot use '" + path.string() + "' (" + error.what() +
-                "); keeping them in memory for this run");
-        return inMemory();
+        std::string failure = "cannot use '" + path.string() + "' (" + error.what() + ")";
+        noticeLine("Saving failed: " + failure + "; progress is kept in memory for this run only");
+        return std::unique_ptr<PreferenceStore>(new PreferenceStore(nullptr, {}, failure));
     }
 }
 
@@ -111,13 +112,14 @@ void PreferenceStore::commit() {
             file_->write(dirty_, values_);
         } catch (const std::exception& error) {
             // Commits run every frame: one line when saving starts to fail, not one per frame.
-            if (!commitFailing_)
-                logLine(std::string("Preferences: saving failed (") + error.what() +
-                        "); keeping the changes to retry at the next commit");
-            commitFailing_ = true;
+            if (!saveFailure_)
+                noticeLine(std::string("Saving failed (") + error.what() +
+                           "); the game keeps the changes and retries");
+            saveFailure_ = error.what();
             return;
         }
-        commitFailing_ = false;
+        if (saveFailure_) noticeLine("Saving works again: every change is saved");
+        saveFailure_.reset();
     }
     dirty_.clear();
 }

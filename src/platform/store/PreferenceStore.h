@@ -17,11 +17,13 @@ class PreferenceFile;
 class PreferenceStore {
 public:
     static std::unique_ptr<PreferenceStore> inMemory();
-    // Opens or creates the SQLite file. A file that is not a valid store is renamed aside
+    // Opens or creates the SQLite file. A file that is not a readable store is renamed aside
     // (PATH + ".corrupt-" + a timestamp, never overwriting an existing file) with ONE clear log
     // line through platform::logLine naming both paths, and play goes on with an empty store at
-    // PATH. Creates missing parent folders. Returns an in-memory store plus one log line if the
-    // file cannot be created at all (read-only folder): the game never stops for its store.
+    // PATH. Rows of an unknown kind and tables or indexes the store does not use are kept as
+    // they are, with one log line. Creates missing parent folders. Returns an in-memory store
+    // if the file cannot be opened at all (read-only folder), with a notice line and
+    // saveFailure() set for the whole run: the game never stops for its store.
     static std::unique_ptr<PreferenceStore> openFile(const std::filesystem::path& path);
     ~PreferenceStore();  // commits pending writes (quit)
     PreferenceStore(const PreferenceStore&) = delete;
@@ -43,12 +45,19 @@ public:
     std::optional<PreferenceValue> value(const std::string& key) const;
     void clear();  // removes every key (a pending change like any other)
     // Writes all changes since the last commit in ONE transaction (called at each frame's end
-    // and on quit). On failure logs once and keeps the changes for the next commit.
+    // and on quit). On failure (another connection holds the lock past a few milliseconds, a
+    // read-only file) keeps the changes for the next commit and writes a notice line when
+    // saving starts to fail.
     void commit();
     std::size_t pendingCount() const;
+    // Why changes are not on disk, while that is so: the last commit failed, or the file could
+    // not be opened. None for a store kept in memory on purpose. The window shows it; the demo
+    // and the scenario runner exit with a code of their own.
+    const std::optional<std::string>& saveFailure() const { return saveFailure_; }
 
 private:
-    PreferenceStore(std::unique_ptr<PreferenceFile> file, PreferenceMap values);
+    PreferenceStore(std::unique_ptr<PreferenceFile> file, PreferenceMap values,
+                    std::optional<std::string> saveFailure = std::nullopt);
     void set(const std::string& key, PreferenceValue value);
     template <typename T>
     const T* find(const std::string& key) const;
@@ -56,7 +65,7 @@ private:
     std::unique_ptr<PreferenceFile> file_;  // null when kept in memory only
     PreferenceMap values_;
     std::unordered_set<std::string> dirty_;
-    bool commitFailing_ = false;
+    std::optional<std::string> saveFailure_;
 };
 
 }  // namespace platform

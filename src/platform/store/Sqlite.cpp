@@ -26,6 +26,11 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& path) {
 
 SqliteDatabase::~SqliteDatabase() { sqlite3_close(db_); }
 
+void SqliteDatabase::setBusyTimeout(int milliseconds) {
+    int code = sqlite3_busy_timeout(db_, milliseconds);
+    if (code != SQLITE_OK) fail(code);
+}
+
 void SqliteDatabase::execute(const char* sql) {
     int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) fail(code);
@@ -77,7 +82,15 @@ bool SqliteStatement::isNull(int column) const {
     return sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
+int SqliteStatement::columnType(int column) const {
+    return sqlite3_column_type(statement_, column);
+}
+
 int SqliteStatement::columnInt(int column) const { return sqlite3_column_int(statement_, column); }
+
+long long SqliteStatement::columnInt64(int column) const {
+    return sqlite3_column_int64(statement_, column);
+}
 
 double SqliteStatement::columnDouble(int column) const {
     return sqlite3_column_double(statement_, column);

@@ -30,6 +30,8 @@ public:
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
+    // How long a statement waits for another connection's lock before it fails as busy.
+    void setBusyTimeout(int milliseconds);
     void execute(const char* sql);
     [[noreturn]] void fail(int code) const;
     sqlite3* handle() const { return db_; }
@@ -55,7 +57,10 @@ public:
     void run();
 
     bool isNull(int column) const;
+    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+    int columnType(int column) const;
     int columnInt(int column) const;
+    long long columnInt64(int column) const;
     double columnDouble(int column) const;
     std::string columnText(int column) const;
 

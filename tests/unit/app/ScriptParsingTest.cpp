@@ -65,6 +65,12 @@ TEST_F(ScenarioTest, ALineThatDoesNotParseStopsTheFileBeforeItRuns) {
         {"expect ray \"0 0 0\" \"0 1\" 5 == none", "expected a vector \"x y z\""},
         {"print count:tag:", "count:tag: needs a name"},
         {"frametime 0", "seconds must be above 0"},
+        // Beyond what game time and the clock can hold.
+        {"wait nan", "seconds must be a number from -1e7 to 1e7, got 'nan'"},
+        {"wait inf", "seconds must be a number from -1e7 to 1e7, got 'inf'"},
+        {"frametime 1e300", "seconds must be a number from -1e7 to 1e7, got '1e300'"},
+        {"clock advance -inf", "seconds must be a number from -1e7 to 1e7, got '-inf'"},
+        {"clock advance 1e300", "seconds must be a number from -1e7 to 1e7, got '1e300'"},
         {"store set Cash double 5", "store values are int, float or text"},
         {"store set Cash int 5.5", "expected an integer"},
         {"clock set -5", "expected ticks"},

@@ -72,7 +72,13 @@ TEST_F(MainMenuFlowTest, LocksHideForTheUnlockedLevels) {
         int storedUnlocked;  // 0: never written
         int locks;
         int hidden;
-    } cases[] = {{0, 10, 1}, {3, 10, 3}, {11, 10, 10}, {-2, 10, 0}, {11, 4, 4}};
+    } cases[] = {{0, 10, 1},
+                 {3, 10, 3},
+                 {11, 10, 10},
+                 {11, 4, 4},
+                 // A damaged value still leaves level 1 open, or no level could ever be won.
+                 {-2, 10, 1},
+                 {50, 10, 10}};
     for (const auto& c : cases) {
         store().clear();
         if (c.storedUnlocked) store().setInt("totalLevels", c.storedUnlocked);

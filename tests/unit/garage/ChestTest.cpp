@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "../support/GameFixture.h"
@@ -283,6 +284,23 @@ TEST_F(Chest, VehiclePayoutOwnsTheLowestLockedVehicle) {
         EXPECT_EQ(shown("AllUnlocked"), c.expected == 0) << c.expected;
         for (int vehicle = c.expected + 1; c.expected && vehicle <= 10; ++vehicle)
             EXPECT_FALSE(store().has("Bus" + std::to_string(vehicle) + "Status")) << vehicle;
+    }
+}
+
+// Cash saturates: a full balance stays full, a damaged negative one never stays below 0.
+TEST_F(Chest, CashPayoutsSaturate) {
+    const struct {
+        int stored, expected;
+    } cases[] = {{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+                 {std::numeric_limits<int>::max() - 50, std::numeric_limits<int>::max()},
+                 {-1000, 0},
+                 {-50, 50}};
+    for (const auto& c : cases) {
+        store().clear();
+        store().setInt("UserCash", c.stored);
+        openChest();
+        collectSlot(1);  // pays 100
+        EXPECT_EQ(store().getInt("UserCash", 0), c.expected) << c.stored;
     }
 }
 

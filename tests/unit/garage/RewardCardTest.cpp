@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "GarageSceneFixture.h"
@@ -161,6 +162,21 @@ TEST_F(RewardCard, TwoCashCardsPayTwoDrawsInRange) {
         EXPECT_LE(paid, 999);
     }
     EXPECT_EQ(store().getInt("Card", 0), 3);
+}
+
+// At the end of the int range the count goes on in the same place of its three-card cycle.
+TEST_F(RewardCard, TheCardCountNeverWrapsNegative) {
+    store().setInt("Card", std::numeric_limits<int>::max());
+    loadCard();
+    reveal();  // the count's place in the cycle makes this a cash card
+    EXPECT_EQ(store().getInt("Card", 0), 2);
+    EXPECT_TRUE(shown("CashIcon"));
+    reveal();
+    EXPECT_EQ(store().getInt("Card", 0), 3);
+    EXPECT_TRUE(shown("CashIcon"));
+    reveal();
+    expectVehicleCard(2);
+    EXPECT_EQ(store().getInt("Card", 0), 4);
 }
 
 }  // namespace

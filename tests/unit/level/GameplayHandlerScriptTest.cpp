@@ -107,6 +107,41 @@ TEST_F(GameplayHandlerScriptTest, WinUnlocksTheNextLevelButNextReplaysTheSameOne
     EXPECT_EQ(ads().interstitialsShown(), 1);
 }
 
+TEST_F(GameplayHandlerScriptTest, ADamagedUnlockCountHealsOnTheNextWin) {
+    store().setInt("CurrentLevel", 1);
+    store().setInt("totalLevels", 0);
+    loadFreeDrive();
+    handler().completeAd();
+    seconds(2.1);
+    EXPECT_EQ(store().getInt("totalLevels", 1), 2);
+}
+
+// The finish and then a fall zone (or the reverse) end the level once, with one advert.
+TEST_F(GameplayHandlerScriptTest, TheFirstEndOfALevelIsItsOnlyOne) {
+    using Step = void (GameplayHandlerScript::*)();
+    const struct {
+        Step first, second;
+        const char* shown;
+        const char* hidden;
+    } cases[] = {{&GameplayHandlerScript::completeAd, &GameplayHandlerScript::failAd,
+                  "CompleteDialog", "FailDialog"},
+                 {&GameplayHandlerScript::failAd, &GameplayHandlerScript::completeAd, "FailDialog",
+                  "CompleteDialog"}};
+    for (const auto& c : cases) {
+        store().setInt("CurrentLevel", 2);
+        store().setInt("totalLevels", 2);
+        loadFreeDrive();
+        const int advertsBefore = ads().interstitialsShown();
+        (handler().*c.first)();
+        seconds(1.0);
+        (handler().*c.second)();
+        seconds(5.0);
+        EXPECT_TRUE(object(c.shown).activeSelf()) << c.shown;
+        EXPECT_FALSE(object(c.hidden).activeSelf()) << c.shown;
+        EXPECT_EQ(ads().interstitialsShown() - advertsBefore, 1) << c.shown;
+    }
+}
+
 TEST_F(GameplayHandlerScriptTest, FailShowsItsDialogTwoSecondsLaterWithoutAnAdvert) {
     ads().settings().interstitialAvailable = false;
     loadFreeDrive();

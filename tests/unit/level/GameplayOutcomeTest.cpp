@@ -88,7 +88,10 @@ TEST_F(GameplayOutcomeTest, CompletionAdvancesAndUnlocksOnlyFromTheHighestLevel)
                  {3, 5, 4, 5},
                  {10, 10, 11, 11},
                  // Replaying the last level after it was won never goes beyond 11.
-                 {11, 11, 11, 11}};
+                 {11, 11, 11, 11},
+                 // A damaged "totalLevels" counts as level 1 unlocked: it heals on a win.
+                 {1, 0, 2, 2},
+                 {1, -7, 2, 2}};
     for (const auto& c : cases) {
         playLevel(c.level, c.unlocked);
         gameplay().GameCompleteforAdsCalling();

@@ -77,29 +77,51 @@ INSTANTIATE_TEST_SUITE_P(
                                       "CREATE TABLE scores(name TEXT, points INTEGER);"
                                       "INSERT INTO scores VALUES('volume', 3)");
                     }},
-        InvalidFile{"ExtraTable",
-                    [](const fs::path& p) {
-                        writeDatabase(p,
-                                      "CREATE TABLE preferences(key TEXT PRIMARY KEY, "
-                                      "kind INTEGER NOT NULL, value);"
-                                      "CREATE TABLE scores(points INTEGER)");
-                    }},
         InvalidFile{"WrongColumns",
                     [](const fs::path& p) {
                         writeDatabase(p,
                                       "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
                                       "INSERT INTO preferences VALUES('volume', 3)");
-                    }},
-        InvalidFile{"UnknownKind",
-                    [](const fs::path& p) {
-                        writeDatabase(p,
-                                      "CREATE TABLE preferences(key TEXT PRIMARY KEY, "
-                                      "kind INTEGER NOT NULL, value);"
-                                      "INSERT INTO preferences VALUES('volume', 9, 3)");
                     }}),
     [](const auto& test) { return std::string(test.param.name); });
 
 using StoreFileRecoveryTest = StoreTestFolder;
+
+std::string rowsOf(const fs::path& path, const char* query) {
+    SqliteDatabase db(path);
+    SqliteStatement rows(db, query);
+    std::string found;
+    while (rows.step()) found += rows.columnText(0) + ";";
+    return found;
+}
+
+// Someone's index, table or a row of a kind from a later version is no corruption: the store
+// opens in place, reads what it knows and keeps the rest.
+TEST_F(StoreFileRecoveryTest, OddRowsAndExtraObjectsAreKeptWithOneLine) {
+    writeDatabase(storePath(),
+                  "CREATE TABLE preferences(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+                  "INSERT INTO preferences VALUES('UserCash', 0, 900), ('Future', 9, x'00');"
+                  "CREATE INDEX byKind ON preferences(kind);"
+                  "CREATE TABLE notes(text TEXT)");
+    {
+        LogCapture log;
+        auto store = PreferenceStore::openFile(storePath());
+        EXPECT_TRUE(asideFiles(folder_).empty());
+        EXPECT_EQ(store->getInt("UserCash", 0), 900);
+        EXPECT_FALSE(store->has("Future"));
+        ASSERT_EQ(log.lines().size(), 1u);
+        for (const char* named : {"index 'byKind'", "table 'notes'", "1 rows of unknown kind"})
+            EXPECT_TRUE(log.contains(named)) << log.lines()[0];
+        store->setInt("UserCash", 950);
+        store->clear();
+        store->setInt("UserCash", 1000);
+    }
+    EXPECT_EQ(rowsOf(storePath(), "SELECT key FROM preferences ORDER BY key"), "Future;UserCash;");
+    EXPECT_EQ(rowsOf(storePath(),
+                     "SELECT name FROM sqlite_master WHERE name NOT GLOB 'sqlite_*' "
+                     "ORDER BY name"),
+              "byKind;notes;preferences;");
+}
 
 TEST_F(StoreFileRecoveryTest, EmptyFileIsAFreshStore) {
     writeBytes(storePath(), "");

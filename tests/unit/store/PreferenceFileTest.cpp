@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "StoreTestFolder.h"
 #include "platform/core/Log.h"
@@ -85,13 +87,17 @@ TEST_F(PreferenceFileTest, FailedCommitWritesNothingAndRetriesLater) {
     store->commit();
 
     auto otherWriter = std::make_unique<SqliteDatabase>(storePath());
-    otherWriter->execute("BEGIN IMMEDIATE");
+    otherWriter->execute("BEGIN EXCLUSIVE");
     store->setInt("kept", 2);
     store->setText("added", "yes");
     LogCapture log;
+    ::testing::internal::CaptureStderr();
     store->commit();
     store->commit();
+    const std::string console = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(log.lines().size(), 1u) << "one line for a run of failing commits";
+    EXPECT_NE(console.find("Saving failed"), std::string::npos) << "the player sees it";
+    EXPECT_TRUE(store->saveFailure().has_value());
     EXPECT_EQ(store->pendingCount(), 2u);
     {
         auto crashed = PreferenceStore::openFile(copyAsCrashLeavesIt(storePath(), folder_ / "a"));
@@ -102,6 +108,7 @@ TEST_F(PreferenceFileTest, FailedCommitWritesNothingAndRetriesLater) {
     otherWriter.reset();
     store->commit();
     EXPECT_EQ(store->pendingCount(), 0u);
+    EXPECT_FALSE(store->saveFailure().has_value());
     auto crashed = PreferenceStore::openFile(copyAsCrashLeavesIt(storePath(), folder_ / "b"));
     EXPECT_EQ(crashed->getInt("kept", 0), 2);
     EXPECT_EQ(crashed->getText("added", ""), "yes");
@@ -135,6 +142,40 @@ TEST_F(PreferenceFileTest, UncreatableFileFallsBackToMemoryWithOneLogLine) {
     EXPECT_EQ(store->getInt("volume", 0), 8);
     EXPECT_EQ(store->pendingCount(), 0u);
     EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(store->saveFailure().has_value()) << "nothing of the run reaches a file";
+}
+
+// A value column that does not hold its row's kind (a hand-edited file, an older tool) is
+// read as what it denotes, or absent, with one line per key; never as a silent 0.
+TEST_F(PreferenceFileTest, MistypedValuesAreCoercedWithOneLineEach) {
+    {
+        SqliteDatabase db(storePath());
+        db.execute(
+            "CREATE TABLE preferences(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+            "INSERT INTO preferences VALUES"
+            "('plain', 0, 5), ('nan', 1, NULL), ('name', 2, 'Rex'),"
+            "('word', 0, 'abc'), ('digits', 0, '12'), ('real', 0, 2.7),"
+            "('huge', 0, 3000000000), ('tiny', 0, -3000000000),"
+            "('whole', 1, 3), ('number', 2, 42)");
+    }
+    LogCapture log;
+    auto store = PreferenceStore::openFile(storePath());
+    EXPECT_EQ(store->getInt("plain", -1), 5);
+    EXPECT_TRUE(std::isnan(store->getFloat("nan")));
+    EXPECT_EQ(store->getText("name", ""), "Rex");
+    EXPECT_FALSE(store->has("word"));
+    EXPECT_EQ(store->getInt("word", -1), -1);
+    EXPECT_EQ(store->getInt("digits", -1), 12);
+    EXPECT_EQ(store->getInt("real", -1), 2);
+    EXPECT_EQ(store->getInt("huge", -1), std::numeric_limits<int>::max());
+    EXPECT_EQ(store->getInt("tiny", -1), std::numeric_limits<int>::min());
+    EXPECT_EQ(store->getFloat("whole", -1.0f), 3.0f);
+    EXPECT_EQ(store->getText("number", ""), "42");
+
+    const std::vector<std::string> coerced{"word", "digits", "real",  "huge",
+                                           "tiny", "whole",  "number"};
+    EXPECT_EQ(log.lines().size(), coerced.size());
+    for (const auto& key : coerced) EXPECT_TRUE(log.contains("'" + key + "'")) << key;
 }
 
 }  // namespace
