@@ -23,9 +23,9 @@ void reportPerRun(benchmark::State& state, const char* name, long runs) {
 void timedCalls(benchmark::State& state) {
     platform::Engine engine(std::filesystem::temp_directory_path());
     Ticker& ticker = *addTickers(engine, 1).front();
-    for (int i = 0; i < pending; ++i) engine.invoke(ticker, "Tick", spread(i));
+    for (int i = 0; i < pending; ++i) engine.scheduler().invoke(ticker, "Tick", spread(i));
     for (auto _ : state) engine.runFrame(frame);
-    state.counters["pending"] = static_cast<double>(engine.pendingCallCount());
+    state.counters["pending"] = static_cast<double>(engine.scheduler().pendingCallCount());
     reportPerRun(state, "per_call", ticker.ticks);
 }
 BENCHMARK(timedCalls);
@@ -34,9 +34,10 @@ BENCHMARK(timedCalls);
 void waitingSequences(benchmark::State& state) {
     platform::Engine engine(std::filesystem::temp_directory_path());
     Ticker& ticker = *addTickers(engine, 1).front();
-    for (int i = 0; i < pending; ++i) engine.startSequence(ticker, ticker.wander(spread(i)));
+    for (int i = 0; i < pending; ++i)
+        engine.scheduler().startSequence(ticker, ticker.wander(spread(i)));
     for (auto _ : state) engine.runFrame(frame);
-    state.counters["pending"] = static_cast<double>(engine.pendingCallCount());
+    state.counters["pending"] = static_cast<double>(engine.scheduler().pendingCallCount());
     reportPerRun(state, "per_resume", ticker.ticks);
 }
 BENCHMARK(waitingSequences);
@@ -45,12 +46,12 @@ BENCHMARK(waitingSequences);
 void scheduleAndCancelAmongPending(benchmark::State& state) {
     platform::Engine engine(std::filesystem::temp_directory_path());
     auto tickers = addTickers(engine, 2);
-    for (int i = 0; i < pending; ++i) engine.invoke(*tickers[0], "Tick", 60.0 + i);
+    for (int i = 0; i < pending; ++i) engine.scheduler().invoke(*tickers[0], "Tick", 60.0 + i);
     for (auto _ : state) {
-        engine.invoke(*tickers[1], "Tick", 30.0);
-        engine.cancelInvoke(*tickers[1], "Tick");
+        engine.scheduler().invoke(*tickers[1], "Tick", 30.0);
+        engine.scheduler().cancelInvoke(*tickers[1], "Tick");
     }
-    state.counters["pending"] = static_cast<double>(engine.pendingCallCount());
+    state.counters["pending"] = static_cast<double>(engine.scheduler().pendingCallCount());
 }
 BENCHMARK(scheduleAndCancelAmongPending);
 

@@ -25,7 +25,7 @@ public:
     void update() override { ++frames; }
     void Tick() {
         ++ticks;
-        invoke("Tick", 1.0);
+        invoke(&Ticker::Tick, 1.0);
     }
     platform::Sequence wander(double firstWait) {
         co_await platform::wait(firstWait);

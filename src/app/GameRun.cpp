@@ -26,17 +26,15 @@ GameRun::GameRun(const std::filesystem::path& assetsDir, platform::PreferenceSto
     : store_(store),
       ads_(adsMode),
       navigation_(platform::makeDetourNavigator()),
-      storeCommit_(store),
       settings_(store),
       engine_(prepareRun(assetsDir)) {
-    engine_.setStore(&store_);
-    engine_.setAds(&ads_);
     engine_.addService(input_);  // first: the frame starts with what the devices did
     engine_.addService(ads_);
     // Agents move before the physics step, so their bodies follow within the same step.
     engine_.addService(navigation_);
     engine_.addService(physics_);
-    engine_.addService(storeCommit_);
+    // All writes of a frame land together at its end.
+    engine_.addService(store_);
     engine_.addService(settings_);
 }
 

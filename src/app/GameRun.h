@@ -33,22 +33,11 @@ public:
     game::PlayerSettings& settings() { return settings_; }
 
 private:
-    // All writes of a frame land together at its end.
-    class StoreCommit : public platform::FrameService {
-    public:
-        explicit StoreCommit(platform::PreferenceStore& store) : store_(store) {}
-        void endFrame() override { store_.commit(); }
-
-    private:
-        platform::PreferenceStore& store_;
-    };
-
     platform::PreferenceStore& store_;
     platform::Input input_;
     platform::LocalAds ads_;
     platform::Navigation navigation_;
     platform::PhysicsWorld physics_;
-    StoreCommit storeCommit_;
     game::PlayerSettings settings_;
     platform::Engine engine_;
 };

@@ -6,12 +6,14 @@
 #include "game/PreferenceKeys.h"
 #include "game/Progress.h"
 #include "game/SceneArrays.h"
+#include "platform/ads/AdsFacade.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/UIImage.h"
 
 namespace game {
 
 void LevelSelectionScript::describe(platform::ClassBuilder<LevelSelectionScript>& c) {
+    c.uses<platform::PreferenceStore>().uses<platform::AdsFacade>();
     c.field("locks", &LevelSelectionScript::locks)
         .field("Loading", &LevelSelectionScript::Loading)
         .op("LevelButtonClicked", &LevelSelectionScript::LevelButtonClicked)
@@ -29,13 +31,13 @@ void LevelSelectionScript::start() {
 
 void LevelSelectionScript::LevelButtonClicked(int level) {
     store().setInt(keys::CurrentLevel, level + 1);
-    invoke("LoadAd", 0.1);
+    invoke(&LevelSelectionScript::LoadAd, 0.1);
     if (auto* loading = Loading.get())
         if (auto* image = loading->getComponent<platform::UIImage>()) image->setEnabled(true);
 }
 
 void LevelSelectionScript::LoadAd() {
-    invoke("LoadLevel", 1.0);
+    invoke(&LevelSelectionScript::LoadLevel, 1.0);
     showInterstitialIfAvailable(ads());
 }
 

@@ -10,6 +10,7 @@
 namespace game {
 
 void MainMenuScript::describe(platform::ClassBuilder<MainMenuScript>& c) {
+    c.uses<platform::PreferenceStore>().uses<platform::AdsFacade>();
     c.op("LikeBtnClicked", &MainMenuScript::LikeBtnClicked)
         .op("MoreBtnClicked", &MainMenuScript::MoreBtnClicked)
         .op("PromoBtnClicked", &MainMenuScript::PromoBtnClicked)

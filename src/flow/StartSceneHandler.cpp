@@ -26,21 +26,21 @@ void StartSceneHandler::showStep(int step) {
 
 void StartSceneHandler::Cam1Active() {
     showStep(1);
-    invoke("Cam2Active", 1.0);
+    invoke(&StartSceneHandler::Cam2Active, 1.0);
 }
 
 void StartSceneHandler::Cam2Active() {
     showStep(2);
-    invoke("Cam3Active", 1.0);
+    invoke(&StartSceneHandler::Cam3Active, 1.0);
 }
 
 void StartSceneHandler::Cam3Active() {
     showStep(3);
     platform::setActive(BGImage, false);
     setEntryActive(Sounds, 0, false);
-    invoke("SoundGPON", 1.0);
-    invoke("HideCams", 1.0);
-    invoke("OnButtons", 1.0);
+    invoke(&StartSceneHandler::SoundGPON, 1.0);
+    invoke(&StartSceneHandler::HideCams, 1.0);
+    invoke(&StartSceneHandler::OnButtons, 1.0);
 }
 
 void StartSceneHandler::HideCams() {

@@ -25,6 +25,7 @@ void setText(const platform::Ref<platform::UIText>& label, const std::string& te
 }  // namespace
 
 void CarSelectionScript::describe(platform::ClassBuilder<CarSelectionScript>& c) {
+    c.uses<platform::PreferenceStore>().uses<platform::AdsFacade>();
     using T = CarSelectionScript;
     c.field("levelSelection", &T::levelSelection)
         .field("BusSelection", &T::BusSelection)

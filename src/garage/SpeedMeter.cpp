@@ -18,6 +18,7 @@ std::string wholeNumberText(float value) {
 }  // namespace
 
 void SpeedMeter::describe(platform::ClassBuilder<SpeedMeter>& c) {
+    c.uses<platform::PreferenceStore>();
     c.field("BusSpeed", &SpeedMeter::BusSpeed).field("busSpeedText", &SpeedMeter::busSpeedText);
 }
 

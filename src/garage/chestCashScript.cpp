@@ -36,6 +36,7 @@ std::string countdownText(float remaining) {
 }  // namespace
 
 void chestCashScript::describe(platform::ClassBuilder<chestCashScript>& c) {
+    c.uses<platform::PreferenceStore>();
     using T = chestCashScript;
     c.field("UserCash", &T::UserCash)
         .field("bg", &T::bg)

@@ -8,6 +8,7 @@
 #include "game/Progress.h"
 #include "garage/CarSelectionScript.h"
 #include "garage/GarageStore.h"
+#include "platform/ads/AdsFacade.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace game {
@@ -28,6 +29,7 @@ int nextCardCount(int previous) {
 }  // namespace
 
 void rewardCardScript::describe(platform::ClassBuilder<rewardCardScript>& c) {
+    c.uses<platform::PreferenceStore>().uses<platform::AdsFacade>();
     using T = rewardCardScript;
     c.field("RewrdText", &T::RewrdText)
         .field("cashIcon", &T::cashIcon)

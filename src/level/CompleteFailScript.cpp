@@ -7,10 +7,12 @@
 #include "platform/ads/AdsFacade.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace game {
 
 void CompleteFailScript::describe(platform::ClassBuilder<CompleteFailScript>& c) {
+    c.uses<platform::PreferenceStore>().uses<platform::AdsFacade>();
     c.field("reviveButton", &CompleteFailScript::reviveButton)
         .field("cam", &CompleteFailScript::cam)
         .field("handler", &CompleteFailScript::handler)
@@ -59,7 +61,7 @@ void CompleteFailScript::reachFinish() {
     iscomplete = true;
     // Rolling through the gate again starts another call; the level's outcome is claimed
     // once, by the first.
-    startSequence("completeCall");
+    startSequence(&CompleteFailScript::completeCall);
 }
 
 platform::Sequence CompleteFailScript::completeCall() {
@@ -74,7 +76,7 @@ void CompleteFailScript::reSpawnPosition() {
     if (auto* gameplay = handler.get()) gameplay->ShowGameButtons();
     platform::setActive(reviveButton, false);
     moveCarBack();
-    invoke("carActive", 0.5);
+    invoke(&CompleteFailScript::carActive, 0.5);
 }
 
 // The last checkpoint of this level; before it, where the level began. The store may

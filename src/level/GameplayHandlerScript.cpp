@@ -4,11 +4,13 @@
 #include "game/PreferenceKeys.h"
 #include "game/Progress.h"
 #include "game/SceneArrays.h"
+#include "platform/ads/AdsFacade.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace game {
 
 void GameplayHandlerScript::describe(platform::ClassBuilder<GameplayHandlerScript>& c) {
+    c.uses<platform::PreferenceStore>().uses<platform::AdsFacade>();
     c.field("CompleteDialog", &GameplayHandlerScript::CompleteDialog)
         .field("failDia", &GameplayHandlerScript::failDia)
         .field("PauseDialog", &GameplayHandlerScript::PauseDialog)
@@ -73,7 +75,7 @@ bool GameplayHandlerScript::claimOutcome() {
 
 void GameplayHandlerScript::completeAd() {
     if (!claimOutcome()) return;
-    invoke("completeDiaCall", 2.0);
+    invoke(&GameplayHandlerScript::completeDiaCall, 2.0);
     showInterstitialIfAvailable(ads());
 }
 
@@ -84,7 +86,7 @@ void GameplayHandlerScript::completeDiaCall() {
 
 void GameplayHandlerScript::failAd() {
     if (!claimOutcome()) return;
-    invoke("failDiaCall", 2.0);
+    invoke(&GameplayHandlerScript::failDiaCall, 2.0);
     showInterstitialIfAvailable(ads());
 }
 

@@ -5,11 +5,13 @@
 #include "game/SceneArrays.h"
 #include "garage/WheelRotateScript1.h"
 #include "level/SceneManagerG.h"
+#include "platform/ads/AdsFacade.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace game {
 
 void GameplayScript::describe(platform::ClassBuilder<GameplayScript>& c) {
+    c.uses<platform::PreferenceStore>().uses<platform::AdsFacade>();
     c.field("GameButtons", &GameplayScript::GameButtons)
         .field("CarControl", &GameplayScript::CarControl)
         .field("RoboControl", &GameplayScript::RoboControl)
@@ -111,7 +113,7 @@ void GameplayScript::EnemyCount() {
     if (manager) Player = manager->activeCar;
     InstaniateAi = TotalEnemy - LevelsAi;
     AiLevels();
-    invoke("AiInsta", 15.0);
+    invoke(&GameplayScript::AiInsta, 15.0);
     log("Total" + std::to_string(TotalEnemy) + "LevelAi" + std::to_string(LevelsAi) + "InstaAI" +
         std::to_string(InstaniateAi));
     showKills(0);
@@ -144,14 +146,14 @@ void GameplayScript::countchkpoint() {
     ++EnemyKill;
     showKills(EnemyKill);
     AiLevels();
-    invoke("AiInsta", 10.0);
+    invoke(&GameplayScript::AiInsta, 10.0);
     if (EnemyKill < TotalEnemy || winScheduled) return;
     // Kills after the winning one count, but the win is declared once.
     winScheduled = true;
     isGameComplete = true;
     HideControl();
     HideGameButtons();
-    invoke("GameCompleteforAdsCalling", 3.0);
+    invoke(&GameplayScript::GameCompleteforAdsCalling, 3.0);
 }
 
 void GameplayScript::HideControl() {

@@ -83,7 +83,7 @@ private:
     void showKills(int kills);
     // A level ends once: the first end sequence claims the outcome, later ones do nothing.
     bool claimOutcome();
-    void startEndSequence(const char* bannerName, const char* dialogStep);
+    void startEndSequence(const char* bannerName, void (GameplayScript::*dialogStep)());
     void leaveLevel(const std::string& sceneName);
 
     bool winScheduled = false;

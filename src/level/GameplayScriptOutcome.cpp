@@ -39,19 +39,20 @@ bool GameplayScript::claimOutcome() {
     return true;
 }
 
-void GameplayScript::startEndSequence(const char* bannerName, const char* dialogStep) {
+void GameplayScript::startEndSequence(const char* bannerName,
+                                      void (GameplayScript::*dialogStep)()) {
     isGameComplete = true;
     setImageEnabled(engine(), bannerName, true);
     HideGameButtons();
-    invoke("PleaseWaitImage", 1.0);
+    invoke(&GameplayScript::PleaseWaitImage, 1.0);
     invoke(dialogStep, 2.0);
-    invoke("AdsCalling", 2.0);
+    invoke(&GameplayScript::AdsCalling, 2.0);
 }
 
 void GameplayScript::GameFailforAdsCalling() {
     if (!claimOutcome()) return;
     lost = true;
-    startEndSequence("failImg", "ShowGameOver");
+    startEndSequence("failImg", &GameplayScript::ShowGameOver);
 }
 
 bool GameplayScript::ReviveLevel() {
@@ -59,8 +60,9 @@ bool GameplayScript::ReviveLevel() {
     lost = false;
     outcomeClaimed = false;
     isGameComplete = false;
-    for (const char* step : {"PleaseWaitImage", "ShowGameOver", "AdsCalling"})
-        engine().cancelInvoke(*this, step);
+    for (auto step : {&GameplayScript::PleaseWaitImage, &GameplayScript::ShowGameOver,
+                      &GameplayScript::AdsCalling})
+        cancelInvoke(step);
     setImageEnabled(engine(), "failImg", false);
     platform::setActive(plzwait, false);
     platform::setActive(GameFailDialog, false);
@@ -75,7 +77,7 @@ bool GameplayScript::ReviveLevel() {
 }
 
 void GameplayScript::GameCompleteforAdsCalling() {
-    if (claimOutcome()) startEndSequence("completeImg", "ShowGameComplete");
+    if (claimOutcome()) startEndSequence("completeImg", &GameplayScript::ShowGameComplete);
 }
 
 void GameplayScript::PleaseWaitImage() {

@@ -49,7 +49,7 @@ void HealthScriptHandler::countHurdleHit() {
     if (auto* bar = HealthBar.get()) bar->setFill(bar->fill() - 0.1f);
     showPoints();
     platform::setActive(TextCount, true);
-    startSequence("TriggerSet");
+    startSequence(&HealthScriptHandler::TriggerSet);
 }
 
 void HealthScriptHandler::explode() {
@@ -57,7 +57,7 @@ void HealthScriptHandler::explode() {
     if (auto* blast = engine().instantiate("FxExplosion", car.position(), car.rotation()))
         blast->setParent(&car, true);
     if (auto* controller = car.getComponent<platform::CarController>()) controller->EngineOff();
-    startSequence("failCall");
+    startSequence(&HealthScriptHandler::failCall);
 }
 
 platform::Sequence HealthScriptHandler::TriggerSet() {

@@ -19,7 +19,8 @@ SceneManagerG* levelManager(const platform::Engine& engine) {
 
 int levelInPlay(const platform::Engine& engine, const SceneManagerG* manager) {
     if (manager) return manager->levelNo;
-    return playableLevel(engine.store().getInt(keys::CurrentLevel, 1));
+    return playableLevel(
+        engine.service<platform::PreferenceStore>()->getInt(keys::CurrentLevel, 1));
 }
 
 }  // namespace game

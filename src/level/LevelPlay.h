@@ -19,7 +19,8 @@ inline bool isPlayerBody(const platform::Collider& other) {
 // The scene's level root: its registered instance, else the first found by type.
 SceneManagerG* levelManager(const platform::Engine& engine);
 
-// The level being played, as the level root read it; the stored progress without one.
+// The level being played, as the level root read it; the stored progress without one (the
+// caller's class uses the preference store).
 int levelInPlay(const platform::Engine& engine, const SceneManagerG* manager);
 
 }  // namespace game

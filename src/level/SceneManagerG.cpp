@@ -14,6 +14,7 @@
 namespace game {
 
 void SceneManagerG::describe(platform::ClassBuilder<SceneManagerG>& c) {
+    c.uses<platform::PreferenceStore>();
     c.field("mode", &SceneManagerG::mode)
         .field("MapController", &SceneManagerG::MapController)
         .field("TestingLevelNo", &SceneManagerG::TestingLevelNo)
@@ -146,7 +147,7 @@ void SceneManagerG::RocketFireDown() {
     if (auto* hold = robo ? robo->getComponent<platform::KinematicHold>() : nullptr)
         rocketHolds.push_back(hold->hold());
     platform::setActive(RocketBtn, false);
-    startSequence("RocketOff");
+    startSequence(&SceneManagerG::RocketOff);
 }
 
 // Every attack waits as long, so the sequence ending now is the earliest one still held.

@@ -3,10 +3,12 @@
 #include "level/LevelPlay.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Finite.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace game {
 
 void lastCheckPointScript::describe(platform::ClassBuilder<lastCheckPointScript>& c) {
+    c.uses<platform::PreferenceStore>();
     c.field("currentCar", &lastCheckPointScript::currentCar)
         .field("Handler", &lastCheckPointScript::Handler)
         .staticField("positionVar", &lastCheckPointScript::positionVar)

@@ -13,7 +13,7 @@ void ActivateTime::describe(platform::ClassBuilder<ActivateTime>& c) {
 
 void ActivateTime::start() {
     engine().remove(gameObject(), destroyTime);
-    invoke("GrenadeActive", activateTime);
+    invoke(&ActivateTime::GrenadeActive, activateTime);
 }
 
 // A full timer drains in about 6.1 seconds.

@@ -58,7 +58,7 @@ void AnimControllerScript::roboToVehicleEvent() {
     if (!controller) return;
     handOver(controller->RoboAnim, controller->Car, controller->RoboControl,
              controller->CarControl);
-    invoke("CarCamera", 0.0);
+    invoke(&AnimControllerScript::CarCamera, 0.0);
 }
 
 void AnimControllerScript::vehicleToRoboEvent() {
@@ -66,7 +66,7 @@ void AnimControllerScript::vehicleToRoboEvent() {
     if (!controller) return;
     handOver(controller->CarAnim, controller->Robo, controller->CarControl,
              controller->RoboControl);
-    invoke("RoboCamera", 0.0);
+    invoke(&AnimControllerScript::RoboCamera, 0.0);
 }
 
 // The short form: the robot appears at once; controls, activeCar and the minimap stay.
@@ -76,7 +76,7 @@ void AnimControllerScript::vehicleToRobo() {
     copyPose(controller->Car, controller->Robo);
     platform::setActive(controller->Car, false);
     platform::setActive(controller->Robo, true);
-    invoke("RoboCamera", 0.0);
+    invoke(&AnimControllerScript::RoboCamera, 0.0);
 }
 
 void AnimControllerScript::CarCamera() {

@@ -24,7 +24,7 @@ void ExplosionPhysicsForce::describe(platform::ClassBuilder<ExplosionPhysicsForc
         .field("Missile", &ExplosionPhysicsForce::Missile);
 }
 
-void ExplosionPhysicsForce::start() { engine().startSequence(*this, push()); }
+void ExplosionPhysicsForce::start() { engine().scheduler().startSequence(*this, push()); }
 
 // An effect made without a multiplier is an effect at its own size.
 float ExplosionPhysicsForce::effectMultiplier() const {

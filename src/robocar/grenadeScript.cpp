@@ -43,7 +43,7 @@ void grenadeScript::JumPClick(int JumpState) {
     isJump = true;
     setJumpBool(JumpState == 2 ? "Jump 2" : "Jump 1", true);
     if (auto* hold = gameObject().getComponent<platform::KinematicHold>()) jumpHold = hold->hold();
-    startSequence("AfterJump");
+    startSequence(&grenadeScript::AfterJump);
 }
 
 void grenadeScript::EffectActive() { platform::setActive(Effect, true); }

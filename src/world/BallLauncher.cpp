@@ -4,14 +4,14 @@
 
 namespace game {
 
-void BallLauncher::start() { startSequence("BallF"); }
+void BallLauncher::start() { startSequence(&BallLauncher::BallF); }
 
 platform::Sequence BallLauncher::BallF() {
     const platform::ObjectRef ball = throwBall();
     co_await platform::wait(WaitTime);
     if (removesEachBall)
         if (auto* thrown = ball.get()) engine().remove(*thrown);
-    startSequence("BallF");
+    startSequence(&BallLauncher::BallF);
 }
 
 platform::ObjectRef BallLauncher::throwBall() {

@@ -26,7 +26,7 @@ void TargetScript::Damage(float value) {
     if (hit(value)) log("HERE we are");
 }
 
-void TargetScript::DamagAag() { invoke("Damageaa", delayedHitSeconds); }
+void TargetScript::DamagAag() { invoke(&TargetScript::Damageaa, delayedHitSeconds); }
 
 void TargetScript::Damageaa() { hit(damage); }
 

@@ -34,7 +34,7 @@ void TrafficHandlerScript::onTriggerEnter(platform::Collider& other) {
 
 // No count of who is inside: every exit drives on after its own wait.
 void TrafficHandlerScript::onTriggerExit(platform::Collider& other) {
-    if (isObstacle(other)) startSequence("Resume");
+    if (isObstacle(other)) startSequence(&TrafficHandlerScript::Resume);
 }
 
 platform::Sequence TrafficHandlerScript::Resume() {

@@ -8,14 +8,14 @@ void VelocityScript::describe(platform::ClassBuilder<VelocityScript>& c) {
         .sequence("Trk", &VelocityScript::Trk);
 }
 
-void VelocityScript::start() { startSequence("Trk"); }
+void VelocityScript::start() { startSequence(&VelocityScript::Trk); }
 
 platform::Sequence VelocityScript::Trk() {
     const platform::ObjectRef truck =
         engine().instantiate(Truck, gameObject().position(), gameObject().rotation());
     co_await platform::wait(WaitTime);
     if (auto* copy = truck.get()) engine().remove(*copy);
-    startSequence("Trk");
+    startSequence(&VelocityScript::Trk);
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ ScenarioSession::ScenarioSession(std::filesystem::path assetsDir, platform::Pref
 void ScenarioSession::startRun() {
     run_ = std::make_unique<GameRun>(assetsDir_, store_, platform::LocalAds::Mode::Scripted);
     runFirstLine_ = log_.lines().size();
-    for (auto& [name, fileBase] : sceneFiles_) engine().mapScene(name, fileBase);
+    for (auto& [name, fileBase] : sceneFiles_) engine().scenes().mapScene(name, fileBase);
     if (seed_) engine().random().seed(*seed_);
 }
 
@@ -33,7 +33,7 @@ void ScenarioSession::restart() {
 
 void ScenarioSession::open(const std::string& scene) {
     for (auto& o : std::exchange(pendingOverrides_, {}))
-        engine().overrideField(o.className, o.field, o.valueText);
+        engine().scenes().overrideField(o.className, o.field, o.valueText);
     try {
         engine().loadSceneNow(scene);
     } catch (const platform::LoadError& error) {
@@ -48,7 +48,7 @@ void ScenarioSession::overrideField(const std::string& className, const std::str
 
 void ScenarioSession::mapScene(const std::string& name, const std::string& fileBase) {
     sceneFiles_.emplace_back(name, fileBase);
-    engine().mapScene(name, fileBase);
+    engine().scenes().mapScene(name, fileBase);
 }
 
 void ScenarioSession::seed(std::uint32_t seed) {

@@ -11,7 +11,7 @@ namespace platform {
 // in real time (so it ends while the game is paused) and has a close button; closing it
 // early means it was not watched. Scripted mode (scenarios, the headless demo) closes
 // every advert at the next frame with the outcome set in its settings.
-class LocalAds : public AdsFacade, public FrameService {
+class LocalAds : public AdsFacade {
 public:
     enum class Mode { Scripted, Interactive };
     struct Settings {

@@ -11,23 +11,47 @@
 
 namespace platform {
 
+class PreferenceStore;
+class AdsFacade;
+
 // Base of the game's own behaviour classes: the engine services a behaviour reaches
 // by name, as the game's rules are written.
 class Behaviour : public Component {
 protected:
     SceneObject& gameObject() const { return object(); }
 
-    // Timed call of one of this behaviour's own operations, in seconds of game time.
-    void invoke(const std::string& operation, double delaySeconds) {
-        engine().invoke(*this, operation, delaySeconds);
+    // Timed call of one of this behaviour's own operations, in seconds of game time, named
+    // by member so that a misspelt name does not compile.
+    template <class T>
+    void invoke(void (T::*operation)(), double delaySeconds) {
+        engine().scheduler().invoke(static_cast<T&>(*this), operation, delaySeconds);
     }
-    bool isInvoking(const std::string& operation) const {
-        return engine().isInvoking(*this, operation);
+    template <class T>
+    bool isInvoking(void (T::*operation)()) const {
+        const OperationInfo* op = classInfo().operationFor(memberKey(operation));
+        return op && engine().scheduler().isInvoking(*this, op->name);
     }
-    void startSequence(const std::string& name) { engine().startSequence(*this, name); }
+    template <class T>
+    void cancelInvoke(void (T::*operation)()) {
+        if (const OperationInfo* op = classInfo().operationFor(memberKey(operation)))
+            engine().scheduler().cancelInvoke(*this, op->name);
+    }
+    template <class T>
+    void startSequence(Sequence (T::*sequence)()) {
+        engine().scheduler().startSequence(static_cast<T&>(*this), sequence);
+    }
 
-    PreferenceStore& store() const { return engine().store(); }
-    AdsFacade& ads() const { return engine().ads(); }
+    // The run's store and adverts; a class that reaches them says so in its description
+    // (ClassBuilder::uses), so a scene using them does not load in a run without them.
+    // Templates only so that this header needs neither module: callers include theirs.
+    template <class Store = PreferenceStore>
+    Store& store() const {
+        return *engine().service<Store>();
+    }
+    template <class Ads = AdsFacade>
+    Ads& ads() const {
+        return *engine().service<Ads>();
+    }
     float deltaTime() const { return engine().deltaTime(); }
     void setTimeScale(float scale) const { engine().setTimeScale(scale); }
     void loadScene(const std::string& name) const { engine().requestSceneLoad(name); }

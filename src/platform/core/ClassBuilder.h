@@ -81,7 +81,8 @@ public:
                                                  [fn](Component& c, const Value&) {
                                                      (static_cast<T&>(c).*fn)();
                                                      return true;
-                                                 }});
+                                                 },
+                                                 memberKey(fn)});
         return *this;
     }
 
@@ -95,13 +96,15 @@ public:
                                                          return false;
                                                      (static_cast<T&>(c).*fn)(arg);
                                                      return true;
-                                                 }});
+                                                 },
+                                                 {}});
         return *this;
     }
 
     ClassBuilder& sequence(const std::string& name, Sequence (T::*fn)()) {
         info_.sequences.push_back(
-            SequenceInfo{name, [fn](Component& c) { return (static_cast<T&>(c).*fn)(); }});
+            SequenceInfo{name, [fn](Component& c) { return (static_cast<T&>(c).*fn)(); },
+                         memberKey(fn)});
         return *this;
     }
 
@@ -110,6 +113,14 @@ public:
         info_.statics.push_back(StaticFieldInfo{
             name, [variable] { return FieldCodec<S>::get(*variable); },
             [variable](const Value& v) { return FieldCodec<S>::set(v, *variable); }});
+        return *this;
+    }
+
+    // The class reaches run service S (S::serviceName names it in load errors).
+    template <class S>
+    ClassBuilder& uses() {
+        info_.services.push_back(ServiceUse{
+            S::serviceName, [](const Engine& e) { return e.template service<S>() != nullptr; }});
         return *this;
     }
 
@@ -127,7 +138,8 @@ public:
                                                          return false;
                                                      c.setEnabled(on);
                                                      return true;
-                                                 }});
+                                                 },
+                                                 {}});
     }
 
 private:

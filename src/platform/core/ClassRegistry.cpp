@@ -31,6 +31,16 @@ const OperationInfo* ClassInfo::operation(const std::string& n) const {
 const SequenceInfo* ClassInfo::sequence(const std::string& n) const {
     return findNamed(sequences, n);
 }
+const OperationInfo* ClassInfo::operationFor(const std::string& member) const {
+    for (auto& op : operations)
+        if (!op.member.empty() && op.member == member) return &op;
+    return nullptr;
+}
+const SequenceInfo* ClassInfo::sequenceFor(const std::string& member) const {
+    for (auto& s : sequences)
+        if (s.member == member) return &s;
+    return nullptr;
+}
 const StaticFieldInfo* ClassInfo::staticField(const std::string& n) const {
     return findNamed(statics, n);
 }

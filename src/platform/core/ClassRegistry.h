@@ -7,12 +7,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/MemberKey.h"
 #include "platform/core/Sequence.h"
 #include "platform/core/Value.h"
 
 namespace platform {
 
 class Component;
+class Engine;
 class LoadContext;
 
 // One described field: the same description serves loading, scripts and debugging.
@@ -31,17 +33,26 @@ struct OperationInfo {
     ArgKind argument = ArgKind::None;
     // Returns false when the argument does not fit the operation.
     std::function<bool(Component&, const Value&)> call;
+    std::string member;  // memberKey of the function, when it takes no argument
 };
 
 struct SequenceInfo {
     std::string name;
     std::function<Sequence(Component&)> start;
+    std::string member;  // memberKey of the function
 };
 
 struct StaticFieldInfo {
     std::string name;
     std::function<Value()> get;
     std::function<bool(const Value&)> set;
+};
+
+// A run service a class reaches (the store, the adverts): a scene with the class loads only
+// in a run that provides it.
+struct ServiceUse {
+    std::string name;
+    std::function<bool(const Engine&)> provided;
 };
 
 struct ClassInfo {
@@ -51,12 +62,15 @@ struct ClassInfo {
     std::vector<OperationInfo> operations;
     std::vector<SequenceInfo> sequences;
     std::vector<StaticFieldInfo> statics;
+    std::vector<ServiceUse> services;
     std::function<void()> resetStatics;
 
     bool isA(const std::string& className) const { return className == name; }
     const FieldInfo* field(const std::string& fieldName) const;
     const OperationInfo* operation(const std::string& operationName) const;
     const SequenceInfo* sequence(const std::string& sequenceName) const;
+    const OperationInfo* operationFor(const std::string& member) const;
+    const SequenceInfo* sequenceFor(const std::string& member) const;
     const StaticFieldInfo* staticField(const std::string& fieldName) const;
 };
 

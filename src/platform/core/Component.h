@@ -48,6 +48,7 @@ public:
 private:
     friend class SceneObject;
     friend class Engine;
+    friend class SceneLoader;
     SceneObject* object_ = nullptr;
     const ClassInfo* info_ = nullptr;
     bool enabled_ = true;

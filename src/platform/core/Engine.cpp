@@ -13,7 +13,7 @@ namespace {
 ObjectId nextObjectId = 1;  // process-wide, so a handle from an earlier run never resolves
 }
 
-Engine::Engine(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
+Engine::Engine(std::filesystem::path assetsDir) : scenes_(*this, std::move(assetsDir)) {}
 
 Engine::~Engine() { clearScene(); }
 
@@ -22,17 +22,17 @@ void Engine::runFrame(double frameSeconds) {
     ++frameCount_;
     time_.advance(GameTime::toTicks(frameSeconds * timeScale_));
 
-    for (auto* service : services_) service->beginFrame(frameSeconds);  // 1. input, adverts
-    runStartUps();                                                       // 2.
-    runFixedSteps();                                                     // 3.
-    for (std::size_t i = 0; i < objects_.size(); ++i) {                  // 4.
+    for (auto* service : frameServices_) service->beginFrame(frameSeconds);  // 1. input, ads
+    runStartUps();                                                           // 2.
+    runFixedSteps();                                                         // 3.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {                      // 4.
         SceneObject& object = *objects_[i];
         for (std::size_t c = 0; c < object.components_.size(); ++c) {
             Component& component = *object.components_[c];
             if (component.started_ && component.isActiveAndEnabled()) component.update();
         }
     }
-    runDueEntries();  // 5.
+    scheduler_.runDue();  // 5.
     const float seconds = static_cast<float>(time_.deltaSeconds());
     for (std::size_t i = 0; i < objects_.size(); ++i)  // 6.
         for (std::size_t c = 0; c < objects_[i]->components_.size(); ++c)
@@ -44,15 +44,8 @@ void Engine::runFrame(double frameSeconds) {
                 component.started_ && component.isActiveAndEnabled())
                 component.lateUpdate();
     runRemovals();  // 8.
-    if (pendingScene_) {
-        const std::string name = *std::exchange(pendingScene_, std::nullopt);
-        try {
-            loadSceneNow(name);
-        } catch (const std::exception& e) {
-            logLine(std::string("scene \"") + name + "\" did not load: " + e.what());
-        }
-    }
-    for (auto* service : services_) service->endFrame();
+    scenes_.loadRequested();
+    for (auto* service : frameServices_) service->endFrame();
 }
 
 void Engine::runStartUps() {
@@ -79,7 +72,7 @@ void Engine::runFixedSteps() {
                 if (auto& component = *objects_[i]->components_[c];
                     component.started_ && component.isActiveAndEnabled())
                     component.fixedUpdate();
-        for (auto* service : services_) service->fixedStep(fixedStepSeconds);
+        for (auto* service : frameServices_) service->fixedStep(fixedStepSeconds);
         fixedAccumulatorTicks_ -= step;
         ++steps;
     }
@@ -87,114 +80,9 @@ void Engine::runFixedSteps() {
     if (steps == maxFixedStepsPerFrame) fixedAccumulatorTicks_ %= step;
 }
 
-std::uint64_t Engine::scheduleEntry(std::int64_t delayTicks, ObjectId owner, Component* target,
-                                    std::string operation, std::uint64_t sequenceId,
-                                    bool removal) {
-    const std::uint64_t order = nextEntrySequence_++;
-    // Nothing scheduled now runs again within this frame's step 5.
-    schedule_.insert(Entry{time_.ticks() + std::max<std::int64_t>(delayTicks, 0), order,
-                           delayTicks > 0 ? 0 : frameCount_ + 1, owner, target,
-                           std::move(operation), sequenceId, removal});
-    return order;
-}
-
-void Engine::runDueEntries() {
-    auto it = schedule_.begin();
-    while (it != schedule_.end() && it->dueTicks <= time_.ticks()) {
-        if (it->notBeforeFrame > frameCount_) {
-            ++it;
-            continue;
-        }
-        const Entry entry = *it;
-        schedule_.erase(it);
-        if (SceneObject* owner = findLiveObject(entry.owner)) {
-            if (entry.removal) {
-                remove(*owner);
-            } else if (entry.sequenceId) {
-                resumeSequence(entry.sequenceId);
-            } else if (auto* op = entry.target->classInfo().operation(entry.operation)) {
-                op->call(*entry.target, Value());
-            }
-        }
-        it = schedule_.upper_bound(entry);
-    }
-}
-
-void Engine::invoke(Component& target, const std::string& operation, double delaySeconds) {
-    const OperationInfo* op = target.classInfo().operation(operation);
-    if (!op || op->argument != ArgKind::None) {
-        logLine(target.className() + " has no operation \"" + operation + "\" to call later");
-        return;
-    }
-    scheduleEntry(GameTime::toTicks(delaySeconds), target.object().id(), &target, operation, 0,
-                  false);
-}
-
-bool Engine::isInvoking(const Component& target, const std::string& operation) const {
-    return std::any_of(schedule_.begin(), schedule_.end(), [&](const Entry& e) {
-        return e.target == &target && e.operation == operation && !e.removal && !e.sequenceId;
-    });
-}
-
-void Engine::cancelInvoke(const Component& target, const std::string& operation) {
-    std::erase_if(schedule_, [&](const Entry& e) {
-        return e.target == &target && e.operation == operation && !e.removal && !e.sequenceId;
-    });
-}
-
-void Engine::startSequence(Component& owner, const std::string& name) {
-    const SequenceInfo* info = owner.classInfo().sequence(name);
-    if (!info) {
-        logLine(owner.className() + " has no sequence \"" + name + "\"");
-        return;
-    }
-    startSequence(owner, info->start(owner));
-}
-
-void Engine::startSequence(Component& owner, Sequence sequence) {
-    if (!owner.object().activeInHierarchy()) return;  // an inactive object runs no sequence
-    const std::uint64_t id = nextSequenceId_++;
-    sequences_[id] = RunningSequence{sequence.release(), owner.object().id()};
-    resumeSequence(id);
-}
-
-void Engine::resumeSequence(std::uint64_t sequenceId) {
-    auto it = sequences_.find(sequenceId);
-    if (it == sequences_.end()) return;
-    const std::uint64_t outer = std::exchange(runningSequence_, sequenceId);
-    it->second.handle.resume();
-    runningSequence_ = outer;
-    it = sequences_.find(sequenceId);
-    RunningSequence& running = it->second;
-    if (running.stopped || running.handle.done()) {
-        running.handle.destroy();
-        sequences_.erase(it);
-        return;
-    }
-    const auto& promise = running.handle.promise();
-    const std::int64_t delay = promise.wait == Sequence::promise_type::Wait::Seconds
-                                   ? GameTime::toTicks(promise.seconds)
-                                   : 0;
-    scheduleEntry(delay, running.owner, nullptr, {}, sequenceId, false);
-}
-
-void Engine::stopSequences(const SceneObject& owner) {
-    for (auto it = sequences_.begin(); it != sequences_.end();) {
-        if (it->second.owner != owner.id()) {
-            ++it;
-        } else if (it->first == runningSequence_) {
-            it->second.stopped = true;
-            ++it;
-        } else {
-            it->second.handle.destroy();
-            it = sequences_.erase(it);
-        }
-    }
-}
-
 void Engine::remove(SceneObject& object, double delaySeconds) {
     if (delaySeconds > 0.0) {
-        scheduleEntry(GameTime::toTicks(delaySeconds), object.id(), nullptr, {}, 0, true);
+        scheduler_.removeLater(object, delaySeconds);
         return;
     }
     if (object.removalPending_) return;
@@ -219,7 +107,7 @@ void Engine::destroyObject(SceneObject& object) {
     for (std::size_t i = 0; i < subtree.size(); ++i)
         for (auto* child : subtree[i]->children_) subtree.push_back(child);
     for (auto* node : subtree) {
-        stopSequences(*node);
+        scheduler_.stopSequences(*node);
         for (auto& component : node->components_)
             if (component->created_) component->onDestroy();
     }
@@ -230,15 +118,13 @@ void Engine::destroyObject(SceneObject& object) {
 }
 
 void Engine::clearScene() {
-    for (auto* service : services_) service->sceneUnloading();
+    for (auto* service : frameServices_) service->sceneUnloading();
     while (!objects_.empty()) {
         auto root = std::find_if(objects_.begin(), objects_.end(),
                                  [](const auto& o) { return o->parent_ == nullptr; });
         destroyObject(**root);
     }
-    for (auto& [id, running] : sequences_) running.handle.destroy();
-    sequences_.clear();
-    schedule_.clear();
+    scheduler_.clear();
     pendingRemovals_.clear();
 }
 
@@ -249,7 +135,7 @@ void Engine::hierarchyActivityChanged(SceneObject& root, bool nowActive) {
 
 void Engine::notifyActivity(SceneObject& object, bool nowActive, bool isRoot) {
     if (!isRoot && !object.activeSelf_) return;
-    if (!nowActive) stopSequences(object);
+    if (!nowActive) scheduler_.stopSequences(object);
     for (std::size_t c = 0; c < object.components_.size(); ++c) {
         if (object.activeInHierarchy() != nowActive) return;  // a handler flipped it back
         Component& component = *object.components_[c];
@@ -292,7 +178,8 @@ void Engine::componentAdded(Component& component) {
 
 void Engine::enableLoadedObjects(std::size_t firstNewObject) {
     std::vector<SceneObject*> fresh;
-    for (std::size_t i = firstNewObject; i < objects_.size(); ++i) fresh.push_back(objects_[i].get());
+    for (std::size_t i = firstNewObject; i < objects_.size(); ++i)
+        fresh.push_back(objects_[i].get());
     for (auto* object : fresh)
         if (findLiveObject(object->id_) && object->activeInHierarchy())
             for (std::size_t c = 0; c < object->components_.size(); ++c)
@@ -331,11 +218,6 @@ std::vector<SceneObject*> Engine::findAllWithTag(const std::string& tag) const {
         if (o->tag_ == tag && !o->removalPending_ && o->activeInHierarchy())
             found.push_back(o.get());
     return found;
-}
-
-SceneObject* Engine::findWithTag(const std::string& tag) const {
-    auto all = findAllWithTag(tag);
-    return all.empty() ? nullptr : all.front();
 }
 
 }  // namespace platform

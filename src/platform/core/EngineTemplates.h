@@ -6,6 +6,23 @@
 namespace platform {
 
 template <class T>
+void Engine::addService(T& service) {
+    services_.push_back(BoundService{std::type_index(typeid(T)), &service});
+    if constexpr (std::is_base_of_v<FrameService, T>) frameServices_.push_back(&service);
+}
+
+template <class T>
+T* Engine::service() const {
+    for (auto& bound : services_)
+        if (bound.type == std::type_index(typeid(T))) return static_cast<T*>(bound.service);
+    // A service bound as its implementation answers for its interface too.
+    if constexpr (std::is_polymorphic_v<T>)
+        for (auto* frameService : frameServices_)
+            if (auto* found = dynamic_cast<T*>(frameService)) return found;
+    return nullptr;
+}
+
+template <class T>
 T& Engine::addComponent(SceneObject& object) {
     const ClassInfo& info = ClassRegistry::instance().of<T>();
     return static_cast<T&>(object.addComponent(info.create(), info));

@@ -20,7 +20,7 @@ void SceneEvent::onEnable() {
 
 void SceneEvent::begin() {
     if (delay > 0.0f)
-        startSequence("fireAfterDelay");
+        startSequence(&SceneEvent::fireAfterDelay);
     else
         Fire();
 }

@@ -87,6 +87,7 @@ public:
 
 private:
     friend class Engine;
+    friend class SceneLoader;
     Engine* engine_;
     ObjectId id_;
     std::uint64_t order_;

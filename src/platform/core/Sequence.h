@@ -6,7 +6,7 @@
 namespace platform {
 
 // A waiting sequence: a coroutine that the engine resumes in game time.
-// Started through Engine::startSequence; stopped when its object goes inactive or dies.
+// Started through Scheduler::startSequence; stopped when its object goes inactive or dies.
 class Sequence {
 public:
     struct promise_type {

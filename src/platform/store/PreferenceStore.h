@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "platform/core/FrameService.h"
 #include "platform/store/PreferenceValue.h"
 
 namespace platform {
@@ -13,9 +14,11 @@ namespace platform {
 class PreferenceFile;
 
 // The game's persistent preferences: text keys to ints, floats or text. Reads and writes use
-// memory only; commit() saves the changes made since the previous commit.
-class PreferenceStore {
+// memory only; commit() saves the changes made since the previous commit. A run service: all
+// writes of a frame are committed together at its end.
+class PreferenceStore : public FrameService {
 public:
+    static constexpr const char* serviceName = "preference store";
     static std::unique_ptr<PreferenceStore> inMemory();
     // Opens or creates the SQLite file. A file that is not a readable store is renamed aside
     // (PATH + ".corrupt-" + a timestamp, never overwriting an existing file) with ONE clear log
@@ -54,6 +57,7 @@ public:
     // not be opened. None for a store kept in memory on purpose. The window shows it; the demo
     // and the scenario runner exit with a code of their own.
     const std::optional<std::string>& saveFailure() const { return saveFailure_; }
+    void endFrame() override { commit(); }
 
 private:
     PreferenceStore(std::unique_ptr<PreferenceFile> file, PreferenceMap values,

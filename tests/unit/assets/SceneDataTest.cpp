@@ -165,7 +165,7 @@ void expectEnemyBody(const platform::Engine& engine, const SceneObject& enemy) {
     ASSERT_NE(target, nullptr);
     EXPECT_GT(target->health, 0.0f);
     EXPECT_TRUE(target->healthBar);
-    EXPECT_TRUE(engine.templateExists(target->pieces)) << target->pieces;
+    EXPECT_TRUE(engine.scenes().templateExists(target->pieces)) << target->pieces;
     auto* marker = enemy.getComponent<platform::MinimapMarker>();
     ASSERT_NE(marker, nullptr);
     EXPECT_TRUE(marker->markerActive);
@@ -514,7 +514,7 @@ TEST_F(SceneDataTest, EveryTrafficVehicleTurnsFourWheelsAndStopsForThePlayersCar
         EXPECT_EQ(vehicle->layer(), 12);
         auto* handler = vehicle->getComponent<game::TrafficHandlerScript>();
         ASSERT_NE(handler, nullptr);
-        EXPECT_TRUE(engine().templateExists(handler->pieces)) << handler->pieces;
+        EXPECT_TRUE(engine().scenes().templateExists(handler->pieces)) << handler->pieces;
         ASSERT_GE(vehicle->childCount(), 4u);
         for (std::size_t wheel = 0; wheel < 4; ++wheel) {
             auto* spinner = vehicle->child(wheel)->getComponent<platform::ContinuousSpinner>();

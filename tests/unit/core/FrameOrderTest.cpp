@@ -70,9 +70,9 @@ TEST_F(FrameOrder, ParentChangesReachChildrenThatAreActiveThemselves) {
 TEST_F(FrameOrder, TimedCallsRunInDueOrderAndKeepSchedulingOrderOnTies) {
     load(probeObject(1, "a", true));
     Probe& a = probe("a");
-    engine.invoke(a, "Pong", 1.0);
-    engine.invoke(a, "Ping", 0.5);
-    engine.invoke(a, "Ping", 1.0);
+    engine.scheduler().invoke(a, "Pong", 1.0);
+    engine.scheduler().invoke(a, "Ping", 0.5);
+    engine.scheduler().invoke(a, "Ping", 1.0);
     takeJournal();
     testing_support::runFor(engine, 0.5);
     EXPECT_EQ(takeJournal(), (std::vector<std::string>{"a:start", "a:Ping"}));
@@ -82,8 +82,8 @@ TEST_F(FrameOrder, TimedCallsRunInDueOrderAndKeepSchedulingOrderOnTies) {
 
 TEST_F(FrameOrder, TimedCallsRunOnInactiveObjectsButDieWithRemovedOnes) {
     load(probeObject(1, "a", true), probeObject(2, "b", true));
-    engine.invoke(probe("a"), "Ping", 0.1);
-    engine.invoke(probe("b"), "Ping", 0.1);
+    engine.scheduler().invoke(probe("a"), "Ping", 0.1);
+    engine.scheduler().invoke(probe("b"), "Ping", 0.1);
     probe("a").object().setActive(false);
     engine.remove(probe("b").object());
     engine.runFrame(testing_support::frame);
@@ -96,7 +96,7 @@ TEST_F(FrameOrder, TimedCallsRunOnInactiveObjectsButDieWithRemovedOnes) {
 
 TEST_F(FrameOrder, TimeScaleZeroStopsGameTimeCallsAndFixedSteps) {
     load(probeObject(1, "a", true));
-    engine.invoke(probe("a"), "Ping", 0.1);
+    engine.scheduler().invoke(probe("a"), "Ping", 0.1);
     engine.setTimeScale(0.0f);
     takeJournal();
     testing_support::runFor(engine, 1.0);
@@ -119,7 +119,7 @@ TEST_F(FrameOrder, FixedStepsFollowGameTimeInTwentyMillisecondSteps) {
 
 TEST_F(FrameOrder, DelaysCountWholeFramesTheSameWayEverywhere) {
     load(probeObject(1, "a", true));
-    engine.invoke(probe("a"), "Ping", 1.1);
+    engine.scheduler().invoke(probe("a"), "Ping", 1.1);
     testing_support::runFor(engine, 1.1 - testing_support::frame);
     EXPECT_EQ(std::count(Probe::journal.begin(), Probe::journal.end(), "a:Ping"), 0);
     engine.runFrame(testing_support::frame);
@@ -130,8 +130,8 @@ TEST_F(FrameOrder, SequencesRunToFirstWaitAtOnceAndResumeInLaterFrames) {
     load(probeObject(1, "a", true));
     engine.runFrame(testing_support::frame);
     takeJournal();
-    engine.startSequence(probe("a"), "Steps");
-    engine.startSequence(probe("a"), "Quick");
+    engine.scheduler().startSequence(probe("a"), "Steps");
+    engine.scheduler().startSequence(probe("a"), "Quick");
     EXPECT_EQ(takeJournal(), (std::vector<std::string>{"a:step1", "a:quick1"}));
     engine.runFrame(testing_support::frame);
     EXPECT_EQ(takeJournal(), (std::vector<std::string>{"a:quick2"}));
@@ -143,7 +143,7 @@ TEST_F(FrameOrder, SequencesRunToFirstWaitAtOnceAndResumeInLaterFrames) {
 
 TEST_F(FrameOrder, SequencesStopWhenTheirObjectGoesInactiveAndDoNotComeBack) {
     load(probeObject(1, "a", true));
-    engine.startSequence(probe("a"), "Steps");
+    engine.scheduler().startSequence(probe("a"), "Steps");
     probe("a").object().setActive(false);
     probe("a").object().setActive(true);
     takeJournal();
@@ -153,7 +153,7 @@ TEST_F(FrameOrder, SequencesStopWhenTheirObjectGoesInactiveAndDoNotComeBack) {
     // An inactive object starts none.
     probe("a").object().setActive(false);
     takeJournal();
-    engine.startSequence(probe("a"), "Steps");
+    engine.scheduler().startSequence(probe("a"), "Steps");
     EXPECT_TRUE(takeJournal().empty());
 }
 

@@ -140,7 +140,7 @@ TEST_F(GameplayOutcomeTest, KillAfterTheWinSchedulesNoSecondCompleteSequence) {
     seconds(1.0);
     kill();
     seconds(2.0);
-    EXPECT_FALSE(engine().isInvoking(gameplay(), "GameCompleteforAdsCalling"));
+    EXPECT_FALSE(engine().scheduler().isInvoking(gameplay(), "GameCompleteforAdsCalling"));
 }
 
 TEST_F(GameplayOutcomeTest, NoAdvertAvailableStillShowsTheDialogOnTime) {

@@ -73,7 +73,6 @@ class PlatformInteractiveAds : public ::testing::Test {
 protected:
     PlatformInteractiveAds() {
         engine.addService(ads);
-        engine.setAds(&ads);
         ads.initialize();
         engine.setTimeScale(0.0f);  // the game is paused behind the advert
     }

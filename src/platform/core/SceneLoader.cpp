@@ -1,6 +1,7 @@
 // Building scene objects from scene data: scenes, templates and named resources.
+#include "platform/core/SceneLoader.h"
+
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -17,33 +18,7 @@ namespace platform {
 
 using nlohmann::json;
 
-void failField(const std::string& expected, const json& got) {
-    throw LoadError("expected " + expected + ", got " + got.dump());
-}
-
-void LoadContext::addObject(std::int64_t fileId, SceneObject& object) {
-    if (!objects_.emplace(fileId, &object).second)
-        throw LoadError("id " + std::to_string(fileId) + " is used twice");
-}
-
-SceneObject& LoadContext::object(std::int64_t fileId) const {
-    auto it = objects_.find(fileId);
-    if (it == objects_.end()) throw LoadError("no object has id " + std::to_string(fileId));
-    return *it->second;
-}
-
 namespace {
-
-std::array<float, 4> readNumbers(const json& j, std::size_t count) {
-    if (!j.is_array() || j.size() != count)
-        failField("an array of " + std::to_string(count) + " numbers", j);
-    std::array<float, 4> values{};
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!j[i].is_number()) failField("a number", j[i]);
-        values[i] = j[i].get<float>();
-    }
-    return values;
-}
 
 json readJsonFile(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -88,55 +63,40 @@ const std::set<std::string> objectKeys = {"id",     "name",       "tag",      "l
 
 }  // namespace
 
-void FieldCodec<Vec3>::load(const json& j, Vec3& out, LoadContext&) {
-    auto v = readNumbers(j, 3);
-    out = Vec3(v[0], v[1], v[2]);
-}
+SceneLoader::SceneLoader(Engine& engine, std::filesystem::path assetsDir)
+    : engine_(engine), assetsDir_(std::move(assetsDir)) {}
 
-void FieldCodec<Quat>::load(const json& j, Quat& out, LoadContext&) {
-    if (j.is_object() && j.contains("euler")) {
-        auto e = readNumbers(j["euler"], 3);
-        out = rotationFromEulerDegrees(Vec3(e[0], e[1], e[2]));
-        return;
+SceneLoader::~SceneLoader() = default;
+
+void SceneLoader::loadRequested() {
+    if (!pending_) return;
+    const std::string name = *std::exchange(pending_, std::nullopt);
+    try {
+        loadNow(name);
+    } catch (const std::exception& e) {
+        logLine(std::string("scene \"") + name + "\" did not load: " + e.what());
     }
-    auto q = readNumbers(j, 4);
-    out = rotationFromComponents(q[0], q[1], q[2], q[3]);
 }
 
-void FieldCodec<ObjectRef>::load(const json& j, ObjectRef& out, LoadContext& ctx) {
-    if (j.is_null()) return void(out = ObjectRef());
-    if (!j.is_number_integer()) failField("an object id or null", j);
-    out = ObjectRef(&ctx.object(j.get<std::int64_t>()));
-}
-
-SceneObject* loadComponentOwner(const json& j, LoadContext& ctx) {
-    if (j.is_null()) return nullptr;
-    if (j.is_number_integer()) return &ctx.object(j.get<std::int64_t>());
-    if (j.is_object() && j.contains("ref") && j["ref"].is_number_integer())
-        return &ctx.object(j["ref"].get<std::int64_t>());
-    failField("{\"ref\": id} or null", j);
-}
-
-void Engine::mapScene(const std::string& name, const std::string& fileBase) {
+void SceneLoader::mapScene(const std::string& name, const std::string& fileBase) {
     sceneFiles_[name] = fileBase;
 }
 
-std::filesystem::path Engine::sceneFile(const std::string& name) const {
+std::filesystem::path SceneLoader::sceneFile(const std::string& name) const {
     auto it = sceneFiles_.find(name);
     return assetsDir_ / "scenes" / ((it == sceneFiles_.end() ? name : it->second) + ".json");
 }
 
-void Engine::overrideField(const std::string& className, const std::string& field,
-                           const std::string& valueText) {
+void SceneLoader::overrideField(const std::string& className, const std::string& field,
+                                const std::string& valueText) {
     fieldOverrides_[className][field] = valueText;
 }
 
 // Pass one makes every object and component, pass two fills fields, so references
 // may point forward in the file.
-std::vector<SceneObject*> Engine::buildFromJson(const json& objects,
-                                                const std::string& sourceName) {
+std::vector<SceneObject*> SceneLoader::build(const json& objects, const std::string& sourceName) {
     if (!objects.is_array()) throw LoadError(sourceName + ": \"objects\" must be an array");
-    LoadContext ctx(*this);
+    LoadContext ctx(engine_);
     std::vector<std::pair<SceneObject*, const json*>> built;
     std::vector<SceneObject*> roots;
 
@@ -151,7 +111,7 @@ std::vector<SceneObject*> Engine::buildFromJson(const json& objects,
         } catch (const LoadError& e) {
             throw LoadError(where + ": " + e.what());
         }
-        SceneObject& object = createObject(name, parent);
+        SceneObject& object = engine_.createObject(name, parent);
         if (!parent) roots.push_back(&object);
         try {
             if (data.contains("id")) {
@@ -178,13 +138,17 @@ std::vector<SceneObject*> Engine::buildFromJson(const json& objects,
             const std::string type = component["type"].get<std::string>();
             const ClassInfo* info = ClassRegistry::instance().find(type);
             if (!info) throw LoadError(where + ": unknown component type '" + type + "'");
+            for (const ServiceUse& use : info->services)
+                if (!use.provided(engine_))
+                    throw LoadError(where + ": " + type + " needs the " + use.name +
+                                    ", which this run does not provide");
             object.addComponent(info->create(), *info);
             built.emplace_back(&object, &component);
         }
         for (auto& child : listKey(data, "children", where)) self(self, child, &object);
     };
 
-    building_ = true;
+    engine_.building_ = true;
     try {
         for (auto& data : objects) create(create, data, nullptr);
         // Fields, in the order the components were built.
@@ -216,17 +180,17 @@ std::vector<SceneObject*> Engine::buildFromJson(const json& objects,
             }
         }
     } catch (...) {
-        building_ = false;
-        for (auto* root : roots) destroyObject(*root);
+        engine_.building_ = false;
+        for (auto* root : roots) engine_.destroyObject(*root);
         throw;
     }
-    building_ = false;
+    engine_.building_ = false;
     return roots;
 }
 
-void Engine::applyFieldOverrides(std::size_t firstNewObject) {
-    for (std::size_t i = firstNewObject; i < objects_.size(); ++i)
-        for (auto& component : objects_[i]->components_) {
+void SceneLoader::applyFieldOverrides(std::size_t firstNewObject) {
+    for (std::size_t i = firstNewObject; i < engine_.objects_.size(); ++i)
+        for (auto& component : engine_.objects_[i]->components_) {
             auto byClass = fieldOverrides_.find(component->className());
             if (byClass == fieldOverrides_.end()) continue;
             for (auto& [fieldName, text] : byClass->second) {
@@ -236,7 +200,7 @@ void Engine::applyFieldOverrides(std::size_t firstNewObject) {
                                     ": unknown field");
                 json value = json::parse(text, nullptr, false);
                 if (value.is_discarded()) value = text;
-                LoadContext ctx(*this);
+                LoadContext ctx(engine_);
                 try {
                     field->load(*component, value, ctx);
                 } catch (const LoadError& e) {
@@ -247,46 +211,47 @@ void Engine::applyFieldOverrides(std::size_t firstNewObject) {
         }
 }
 
-void Engine::loadSceneNow(const std::string& name) {
+void SceneLoader::loadNow(const std::string& name) {
     const std::filesystem::path path = sceneFile(name);
     const json data = readJsonFile(path);
     if (!data.is_object() || !data.contains("objects"))
         throw LoadError(path.string() + ": a scene needs an \"objects\" array");
     // The new scene is built beside the old one, so a file that fails leaves the old one whole.
-    const std::size_t oldCount = objects_.size();
-    buildFromJson(data["objects"], path.string());
+    const std::size_t oldCount = engine_.objects_.size();
+    build(data["objects"], path.string());
     try {
-        building_ = true;
+        engine_.building_ = true;
         applyFieldOverrides(oldCount);
-        building_ = false;
+        engine_.building_ = false;
     } catch (...) {
-        building_ = false;
-        while (objects_.size() > oldCount) {
-            auto root = std::find_if(objects_.begin() + static_cast<std::ptrdiff_t>(oldCount),
-                                     objects_.end(), [](auto& o) { return !o->parent_; });
-            destroyObject(**root);
+        engine_.building_ = false;
+        while (engine_.objects_.size() > oldCount) {
+            auto root =
+                std::find_if(engine_.objects_.begin() + static_cast<std::ptrdiff_t>(oldCount),
+                             engine_.objects_.end(), [](auto& o) { return !o->parent_; });
+            engine_.destroyObject(**root);
         }
         throw;
     }
     fieldOverrides_.clear();
     std::vector<std::unique_ptr<SceneObject>> fresh(
-        std::make_move_iterator(objects_.begin() + static_cast<std::ptrdiff_t>(oldCount)),
-        std::make_move_iterator(objects_.end()));
-    objects_.resize(oldCount);
-    clearScene();
-    objects_ = std::move(fresh);
+        std::make_move_iterator(engine_.objects_.begin() + static_cast<std::ptrdiff_t>(oldCount)),
+        std::make_move_iterator(engine_.objects_.end()));
+    engine_.objects_.resize(oldCount);
+    engine_.clearScene();
+    engine_.objects_ = std::move(fresh);
     sceneName_ = name;
-    fixedAccumulatorTicks_ = 0;
-    enableLoadedObjects(0);
+    engine_.fixedAccumulatorTicks_ = 0;
+    engine_.enableLoadedObjects(0);
 }
 
-bool Engine::templateExists(const std::string& templateName) const {
+bool SceneLoader::templateExists(const std::string& templateName) const {
     return std::filesystem::exists(assetsDir_ / "templates" / (templateName + ".json")) ||
            std::filesystem::exists(assetsDir_ / "resources" / (templateName + ".json"));
 }
 
-SceneObject* Engine::instantiate(const std::string& templateName, const Vec3& position,
-                                 const Quat& rotation) {
+SceneObject* SceneLoader::instantiate(const std::string& templateName, const Vec3& position,
+                                      const Quat& rotation) {
     auto cached = templateCache_.find(templateName);
     if (cached == templateCache_.end()) {
         std::filesystem::path path = assetsDir_ / "templates" / (templateName + ".json");
@@ -304,12 +269,12 @@ SceneObject* Engine::instantiate(const std::string& templateName, const Vec3& po
     return instantiateJson(*cached->second, templateName, position, rotation);
 }
 
-SceneObject* Engine::instantiateJson(const json& data, const std::string& sourceName,
-                                     const Vec3& position, const Quat& rotation) {
-    const std::size_t first = objects_.size();
+SceneObject* SceneLoader::instantiateJson(const json& data, const std::string& sourceName,
+                                          const Vec3& position, const Quat& rotation) {
+    const std::size_t first = engine_.objects_.size();
     std::vector<SceneObject*> roots;
     try {
-        roots = buildFromJson(json::array({data}), sourceName);
+        roots = build(json::array({data}), sourceName);
     } catch (const LoadError& e) {
         logLine(std::string("template \"") + sourceName + "\" did not load: " + e.what());
         return nullptr;
@@ -318,7 +283,7 @@ SceneObject* Engine::instantiateJson(const json& data, const std::string& source
     SceneObject* root = roots.front();
     root->localPosition_ = position;
     root->localRotation_ = rotationFromComponents(rotation.x, rotation.y, rotation.z, rotation.w);
-    enableLoadedObjects(first);
+    engine_.enableLoadedObjects(first);
     return root;
 }
 
