@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/LinkOpener.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
@@ -203,7 +204,7 @@ SceneObject& Engine::createObject(const std::string& name, SceneObject* parent) 
 
 void Engine::openLink(const std::string& url) {
     lastOpenedLink_ = url;
-    if (linkOpener_) linkOpener_(url);
+    if (auto* opener = service<LinkOpener>()) opener->open(url);
 }
 
 SceneObject* Engine::findByName(const std::string& name) const {

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -40,6 +39,7 @@ public:
     double timeSeconds() const { return time_.seconds(); }
     float deltaTime() const { return static_cast<float>(time_.deltaSeconds()); }
     float timeScale() const { return timeScale_; }
+    std::uint64_t frameCount() const { return frameCount_; }
     void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
     static constexpr double fixedStepSeconds = 0.02;
     static constexpr int maxFixedStepsPerFrame = 5;
@@ -82,10 +82,8 @@ public:
     Random& random() { return random_; }
     LocalClock& clock() { return clock_; }
 
-    // The platform's link opener and quitting; the app decides what they do on a desktop.
-    void setLinkOpener(std::function<void(const std::string&)> opener) {
-        linkOpener_ = std::move(opener);
-    }
+    // Links go to the run's LinkOpener service, if it has one, and are always recorded;
+    // quitting is up to the app.
     void openLink(const std::string& url);
     const std::string& lastOpenedLink() const { return lastOpenedLink_; }
     void quit() { quitRequested_ = true; }
@@ -134,7 +132,6 @@ private:
 
     Random random_;
     LocalClock clock_;
-    std::function<void(const std::string&)> linkOpener_;
     std::string lastOpenedLink_;
     bool quitRequested_ = false;
 };
