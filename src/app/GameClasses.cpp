@@ -26,11 +26,13 @@ void connectHooks() {
     };
     // The speed readouts show the speed the player's vehicle body measured last.
     platform::VehicleBody::speedMeasured = [](platform::VehicleBody& vehicle, float speed) {
-        vehicle.engine().store().setFloat(game::keys::BusSpeed, speed);
+        if (auto* store = vehicle.engine().service<platform::PreferenceStore>())
+            store->setFloat(game::keys::BusSpeed, speed);
     };
     // The vehicle manager starts on the vehicle chosen in the garage.
     platform::VehicleManager::startingVehicle = [](platform::Engine& engine) {
-        return engine.store().getInt(game::keys::SelectedBus, 1);
+        auto* store = engine.service<platform::PreferenceStore>();
+        return store ? store->getInt(game::keys::SelectedBus, 1) : 1;
     };
     // A shooter bullet on the player's layer hurts the body it struck, or the one it is part of.
     platform::ShooterBullet::struckObject = [](platform::SceneObject& struck) {
