@@ -38,7 +38,7 @@ void WindowFrontEnd::beforeFrame(platform::Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
-            engine.store().commit();
+            if (auto* store = engine.service<platform::PreferenceStore>()) store->commit();
             closed_ = true;
             continue;
         }
