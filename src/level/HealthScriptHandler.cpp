@@ -35,7 +35,7 @@ void HealthScriptHandler::onEnable() {
 }
 
 void HealthScriptHandler::onCollisionEnter(const platform::Collision& collision) {
-    if (!hit && collision.collider && touchingObject(*collision.collider).tag() == tags::Hurdle)
+    if (!hit && collision.collider && contactObject(*collision.collider)->tag() == tags::Hurdle)
         countHurdleHit();
     auto* bar = HealthBar.get();
     if (bar && bar->fill() <= 0.0f) explode();

@@ -2,15 +2,9 @@
 
 #include "game/PreferenceKeys.h"
 #include "game/Progress.h"
-#include "platform/physics/RigidBody.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace game {
-
-const platform::SceneObject& touchingObject(const platform::Collider& other) {
-    const platform::RigidBody* body = other.attachedBody();
-    return body ? body->object() : other.object();
-}
 
 SceneManagerG* levelManager(const platform::Engine& engine) {
     if (auto* manager = SceneManagerG::MyManager.get()) return manager;

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/ContactObject.h"
 #include "game/Layers.h"
 #include "level/SceneManagerG.h"
 #include "platform/core/Engine.h"
@@ -8,12 +9,8 @@ namespace game {
 
 // Small rules that the level's triggers and the car's collision health share.
 
-// The object that touched through OTHER: its body's object (a collider may sit on a child
-// of the body), or the collider's own for static geometry.
-const platform::SceneObject& touchingObject(const platform::Collider& other);
-
 inline bool isPlayerBody(const platform::Collider& other) {
-    return touchingObject(other).tag() == tags::Player;
+    return contactObject(other)->tag() == tags::Player;
 }
 
 // The scene's level root: its registered instance, else the first found by type.

@@ -1,7 +1,7 @@
 #include "robocar/EffectBlast.h"
 
 #include "game/Layers.h"
-#include "robocar/ContactObject.h"
+#include "game/ContactObject.h"
 #include "world/TargetScript.h"
 #include "world/TrafficHandlerScript.h"
 

@@ -4,7 +4,7 @@
 
 #include "game/Layers.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "robocar/ContactObject.h"
+#include "game/ContactObject.h"
 #include "robocar/TargetScriptPlayer.h"
 #include "world/TargetScript.h"
 #include "world/TrafficHandlerScript.h"

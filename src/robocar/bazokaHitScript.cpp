@@ -2,7 +2,7 @@
 
 #include "game/Layers.h"
 #include "platform/physics/RigidBody.h"
-#include "robocar/ContactObject.h"
+#include "game/ContactObject.h"
 
 namespace game {
 

@@ -6,7 +6,8 @@
 
 namespace game {
 
-// The object a contact stands for: the body's object when the collider rides on a body,
+// "Which object did this contact touch", for every game folder: the body's object when the
+// collider rides on a body (a collider may sit on a child of the body),
 // else the collider's own (static geometry).
 inline platform::SceneObject* contactObject(const platform::Collider* collider,
                                             const platform::RigidBody* body) {
