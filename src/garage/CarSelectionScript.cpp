@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/Adverts.h"
 #include "game/PreferenceKeys.h"
 #include "game/Progress.h"
 #include "game/SceneArrays.h"
@@ -217,11 +218,7 @@ void CarSelectionScript::SelectButtonClicked() {
 }
 
 void CarSelectionScript::VideoButtonClicked() {
-    if (!ads().rewardedAvailable()) return;
-    platform::Ref<CarSelectionScript> self(this);
-    ads().showRewarded([self](bool watched) {
-        if (auto* garage = self.get()) garage->CompleteMethod(watched);
-    });
+    showRewardedIfAvailable(ads(), *this, &CarSelectionScript::CompleteMethod);
 }
 
 void CarSelectionScript::CompleteMethod(bool completed) {

@@ -1,5 +1,6 @@
 #include "level/CompleteFailScript.h"
 
+#include "game/Adverts.h"
 #include "game/Layers.h"
 #include "game/SceneArrays.h"
 #include "level/LevelPlay.h"
@@ -108,11 +109,7 @@ void CompleteFailScript::VideoButtonClicked() {
     setTimeScale(1.0f);
     if (auto* clickObject = findByName("buttonclick"))
         if (auto* click = clickObject->getComponent<platform::AudioSource>()) click->Play();
-    if (!ads().rewardedAvailable()) return;
-    // The video may close after this scene is gone; the reference then reads as none.
-    ads().showRewarded([self = platform::Ref<CompleteFailScript>(this)](bool watched) {
-        if (auto* script = self.get()) script->CompleteMethod(watched);
-    });
+    showRewardedIfAvailable(ads(), *this, &CompleteFailScript::CompleteMethod);
 }
 
 void CompleteFailScript::CompleteMethod(bool completed) {

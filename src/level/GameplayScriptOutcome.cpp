@@ -142,11 +142,7 @@ void GameplayScript::HomeBtnClicked() { leaveLevel("MainMenu"); }
 void GameplayScript::VideoButtonClicked() {
     setTimeScale(1.0f);
     if (auto* click = namedComponent<platform::AudioSource>(engine(), "buttonclick")) click->Play();
-    if (!ads().rewardedAvailable()) return;
-    // The video may close after this scene is gone; the reference then reads as none.
-    ads().showRewarded([self = platform::Ref<GameplayScript>(this)](bool watched) {
-        if (auto* gameplay = self.get()) gameplay->CompleteMethod(watched);
-    });
+    showRewardedIfAvailable(ads(), *this, &GameplayScript::CompleteMethod);
 }
 
 void GameplayScript::CompleteMethod(bool completed) {
