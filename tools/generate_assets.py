@@ -2,7 +2,8 @@
 """Writes every file under assets/ from the scene builders in tools/scenes.
 
 Run from anywhere: python3 tools/generate_assets.py. The output is deterministic, so the
-committed files change only when a builder or a value does."""
+committed files change only when a builder or a value does. With --check it writes nothing and
+fails, naming each file, when the committed assets differ from what the builders make."""
 
 import json
 import pathlib
@@ -30,12 +31,31 @@ def outputs():
             yield f"{folder}/{data['name']}.json", data
 
 
+def text_of(data):
+    return json.dumps(data, indent=1, sort_keys=True) + "\n"
+
+
+def check():
+    stale = []
+    for relative, data in outputs():
+        path = ASSETS / relative
+        if not path.is_file() or path.read_text() != text_of(data):
+            stale.append(relative)
+    for relative in stale:
+        print(f"assets/{relative} differs from what tools/generate_assets.py makes", file=sys.stderr)
+    if stale:
+        print("regenerate with: python3 tools/generate_assets.py", file=sys.stderr)
+    return 1 if stale else 0
+
+
 def main():
+    if sys.argv[1:] == ["--check"]:
+        sys.exit(check())
     written = set()
     for relative, data in outputs():
         path = ASSETS / relative
         path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(json.dumps(data, indent=1, sort_keys=True) + "\n")
+        path.write_text(text_of(data))
         written.add(path)
     print(f"wrote {len(written)} files under {ASSETS}")
     # Left in place, so nothing made by hand is lost; a stale one is for its author to remove.
