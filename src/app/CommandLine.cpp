@@ -129,7 +129,8 @@ const char* usageText() {
            "      exit 0 played and saved, 1 a step did not happen, 3 the game was not saved\n"
            "  robocar --headless --autoplay [--level N] [--time-limit SECONDS]\n"
            "      play level N (1 unless told) with the autoplay; prints\n"
-           "      \"level N: won|lost T s K kills D deaths\", exit 0 only when won\n"
+           "      \"level N: won|lost T s K kills D deaths\" and what it did in the car,\n"
+           "      exit 0 only when won\n"
            "  --data-dir PATH (or ROBOCAR_DATA_DIR) chooses the folder of the saved game\n";
 }
 

@@ -10,7 +10,7 @@ endfunction()
 
 play(first first_result)
 message("${first}")
-if(NOT first MATCHES "^level ${LEVEL}: (won|lost) [0-9]+\\.[0-9] s [0-9]+ kills [0-9]+ deaths\ndigest [0-9a-f]+\n$")
+if(NOT first MATCHES "^level ${LEVEL}: (won|lost) [0-9]+\\.[0-9] s [0-9]+ kills [0-9]+ deaths\ncar: [0-9]+ transformations [0-9]+ m driven\ndigest [0-9a-f]+\n$")
   message(FATAL_ERROR "the autoplay of level ${LEVEL} did not end with its result line")
 endif()
 if(MUST_WIN AND NOT (first_result EQUAL 0 AND first MATCHES ": won "))

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/Navigation.h"
+#include "platform/packages/DrivenVehicle.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "robocar/TargetScriptPlayer.h"
 
@@ -21,6 +22,12 @@ constexpr const char* skipButton = "Canvas/SkipButton";
 constexpr const char* okButton = "ObjectiveDialog/OkButton";
 constexpr const char* reviveButton = "GameFailDialog/ReviveButton";
 constexpr const char* toRobotButton = "CarControls/ToRobotButton";
+constexpr const char* toCarButton = "RoboControls/ToCarButton";
+constexpr const char* acceleratorButton = "DriveControls/AcceleratorButton";
+constexpr const char* brakeButton = "DriveControls/BrakeButton";
+constexpr const char* resetButton = "DriveControls/ResetButton";
+constexpr const char* steerLeftButton = "Steering/SteerLeftButton";
+constexpr const char* steerRightButton = "Steering/SteerRightButton";
 constexpr const char* fireButton = "RoboControls/FireButton";
 constexpr const char* rocketButton = "RoboControls/RocketButton";
 constexpr const char* grenadeButton = "RoboControls/GrenadeButton";
@@ -43,6 +50,15 @@ constexpr double replanInterval = 0.5;
 constexpr float cornerReached = 1.0f;
 constexpr double stuckAfter = 2.0;
 constexpr float stuckDistance = 0.5f;
+
+// How the car goes: the distance at which the robot gets out (and back in past it), its
+// speeds on the straight and in a turn, and how long the robot walks where the car stuck.
+constexpr float driveRange = 60.0f;
+constexpr float cruiseSpeed = 14.0f;
+constexpr float turningSpeed = 5.0f;
+constexpr float carTolerance = 5.0f;
+constexpr float carCornerReached = 4.0f;
+constexpr double walkAfterStuck = 8.0;
 
 Vec3 flat(const Vec3& v) { return Vec3(v.x, 0.0f, v.z); }
 
@@ -79,12 +95,81 @@ void Autoplay::step() {
     auto* manager = game::SceneManagerG::MyManager.get();
     SceneObject* body = manager ? manager->activeCar.get() : nullptr;
     if (!body || !body->activeInHierarchy()) return;
-    // The car cannot be driven by these fingers: the robot walks.
-    if (body->name() == "Car") {
-        if (buttonShown(engine_, toRobotButton)) fingers_.tap(toRobotButton);
+    const bool inCar = body->name() == "Car";
+    const Vec3 at = body->position();
+    // What the car covers between two frames; a revive's jump back is no drive.
+    constexpr float teleport = 5.0f;
+    if (inCar && lastCarAt_ && glm::distance(*lastCarAt_, at) < teleport)
+        drivenMeters_ += glm::distance(flat(*lastCarAt_), flat(at));
+    lastCarAt_ = inCar ? std::optional<Vec3>(at) : std::nullopt;
+    if (wantsCar(at, inCar) != inCar && buttonShown(engine_, inCar ? toRobotButton : toCarButton))
+        return transform(inCar);
+    if (inCar) return drive(*body);
+    fight(*body);
+}
+
+// The one choice of form: the car covers the way to a far target, the robot fights what is
+// near and walks on where the car got stuck. Each form keeps itself to its own range, so
+// they do not swap back and forth in between.
+bool Autoplay::wantsCar(const Vec3& at, bool inCar) const {
+    if (engine_.timeSeconds() < walkUntil_) return false;
+    const SceneObject* enemy = nearestEnemy(at);
+    const float reach = inCar ? engageRange : driveRange;
+    if (enemy && glm::distance(flat(enemy->position()), flat(at)) < reach) return false;
+    return enemy || finish(at);
+}
+
+void Autoplay::transform(bool inCar) {
+    letGo();
+    fingers_.tap(inCar ? toRobotButton : toCarButton);
+    ++transformations_;
+}
+
+// Along the mesh to the finish, else to the nearest enemy: full speed on the straight,
+// slow in the turns.
+void Autoplay::drive(SceneObject& car) {
+    const Vec3 at = car.position();
+    SceneObject* goal = finish(at);
+    if (!goal) goal = nearestEnemy(at);
+    if (!goal) return letGo();
+    const Vec3 heading = headingToward(at, goal->position(), carCornerReached);
+    const float turn = turnDegrees(car.forward(), heading);
+    steer(turn > carTolerance ? 1 : turn < -carTolerance ? -1 : 0, steerLeftButton,
+          steerRightButton);
+    const auto* vehicle = car.getComponent<platform::DrivenVehicle>();
+    const float speed = vehicle ? vehicle->forwardSpeed() : 0.0f;
+    const float wanted = std::abs(turn) > 30.0f ? turningSpeed : cruiseSpeed;
+    const bool accelerate = speed < wanted;
+    const bool slowDown = speed > wanted + 2.0f;
+    // Each pedal sets the throttle when pressed and clears it when let go: let go first.
+    if (!accelerate) hold(acceleratorButton, false);
+    if (!slowDown) hold(brakeButton, false);
+    hold(acceleratorButton, accelerate);
+    hold(brakeButton, slowDown);
+    recoverCar(car, accelerate);
+}
+
+// On its roof, or pushing without getting anywhere: the reset button. Stuck again where it
+// was last reset, the robot walks on from there for a while.
+void Autoplay::recoverCar(const SceneObject& car, bool pushing) {
+    constexpr double roofSeconds = 1.0;
+    constexpr float sameSpot = 5.0f;
+    const double now = engine_.timeSeconds();
+    const bool upsideDown = (car.rotation() * Vec3(0.0f, 1.0f, 0.0f)).y < 0.3f;
+    if (!upsideDown) upsideDownSince_ = -1.0;
+    if (upsideDown && upsideDownSince_ < 0.0) upsideDownSince_ = now;
+    const bool onRoof = upsideDownSince_ >= 0.0 && now - upsideDownSince_ > roofSeconds;
+    if (!stuckWhile(car.position(), pushing) && !onRoof) return;
+    const bool stuckAgain =
+        lastResetAt_ && glm::distance(flat(*lastResetAt_), flat(car.position())) < sameSpot;
+    if (stuckAgain && !onRoof) {
+        walkUntil_ = now + walkAfterStuck;
+        lastResetAt_.reset();
         return;
     }
-    fight(*body);
+    fingers_.tap(resetButton);
+    lastResetAt_ = car.position();
+    upsideDownSince_ = -1.0;
 }
 
 void Autoplay::noteOutcome() {
@@ -106,9 +191,13 @@ void Autoplay::noteOutcome() {
             outcome_ = Outcome::Lost;
         }
     }
-    if (outcome_ != Outcome::Playing)
-        for (const char* button : {fireButton, rocketButton, walkButton, leftButton, rightButton})
-            hold(button, false);
+    if (outcome_ != Outcome::Playing) letGo();
+}
+
+void Autoplay::letGo() {
+    for (const char* button : {fireButton, rocketButton, walkButton, leftButton, rightButton,
+                               acceleratorButton, brakeButton, steerLeftButton, steerRightButton})
+        hold(button, false);
 }
 
 void Autoplay::fight(SceneObject& robot) {
@@ -129,7 +218,7 @@ void Autoplay::fight(SceneObject& robot) {
         } else {
             // Out of sight (too low for the gun, or round a corner): walk round what is in
             // the way; grenades fly over it.
-            heading = headingToward(at, enemy->position());
+            heading = headingToward(at, enemy->position(), cornerReached);
             walk = enemyDistance > grenadeRange / 2;
             if (enemyDistance < grenadeRange && now >= nextGrenade_) {
                 fingers_.tap(grenadeButton);
@@ -142,7 +231,7 @@ void Autoplay::fight(SceneObject& robot) {
             nextRocket_ = now + rocketInterval;
         }
     } else if (goal) {
-        heading = headingToward(at, goal->position());
+        heading = headingToward(at, goal->position(), cornerReached);
         walk = true;
     }
     if (buttonHeld(engine_, rocketButton) && now >= nextRocket_ - rocketInterval + 0.3)
@@ -150,9 +239,9 @@ void Autoplay::fight(SceneObject& robot) {
     hold(fireButton, fire);
     const bool dodging = dodgeWhenHit(robot, fire);
     if (now < jumpUntil_) {
-        steer(1);
+        steer(1, leftButton, rightButton);
     } else if (dodging) {
-        steer(dodgeSide_);
+        steer(dodgeSide_, leftButton, rightButton);
     } else {
         turnToward(robot, heading, fire ? 1.0f : 3.0f);
     }
@@ -172,16 +261,16 @@ SceneObject* Autoplay::finish(const Vec3& from) const {
     return gate && glm::distance(flat(gate->position()), flat(from)) < levelReach ? gate : nullptr;
 }
 
-Vec3 Autoplay::headingToward(const Vec3& from, const Vec3& goal) {
+Vec3 Autoplay::headingToward(const Vec3& from, const Vec3& goal, float cornerReach) {
     const double now = engine_.timeSeconds();
     const bool reached =
-        pathCorner_ && glm::distance(flat(*pathCorner_), flat(from)) < cornerReached;
+        pathCorner_ && glm::distance(flat(*pathCorner_), flat(from)) < cornerReach;
     if (!pathCorner_ || reached || now >= nextPath_) {
         nextPath_ = now + replanInterval;
         pathCorner_ = goal;
         if (auto* navigation = engine_.service<platform::Navigation>())
             for (const Vec3& corner : navigation->navigator().findPath(from, goal))
-                if (glm::distance(flat(corner), flat(from)) >= cornerReached) {
+                if (glm::distance(flat(corner), flat(from)) >= cornerReach) {
                     pathCorner_ = corner;
                     break;
                 }
@@ -202,16 +291,16 @@ bool Autoplay::sightMeets(const SceneObject& robot, const SceneObject& enemy) co
 
 void Autoplay::turnToward(const SceneObject& robot, const Vec3& direction, float tolerance) {
     const float turn = turnDegrees(robot.forward(), direction);
-    steer(turn > tolerance ? 1 : turn < -tolerance ? -1 : 0);
+    steer(turn > tolerance ? 1 : turn < -tolerance ? -1 : 0, leftButton, rightButton);
 }
 
-// Each pad button sets the turn when pressed and clears it when let go, so the other thumb
-// lets go first.
-void Autoplay::steer(int side) {
-    if (side <= 0) hold(rightButton, false);
-    if (side >= 0) hold(leftButton, false);
-    if (side > 0) hold(rightButton, true);
-    if (side < 0) hold(leftButton, true);
+// Each pad or steering button sets the turn when pressed and clears it when let go, so the
+// other thumb lets go first.
+void Autoplay::steer(int side, const char* left, const char* right) {
+    if (side <= 0) hold(right, false);
+    if (side >= 0) hold(left, false);
+    if (side > 0) hold(right, true);
+    if (side < 0) hold(left, true);
 }
 
 // The screen tells what is held: a button that hid meanwhile was let go of.
@@ -236,19 +325,25 @@ bool Autoplay::dodgeWhenHit(const SceneObject& robot, bool firing) {
     return now < dodgeUntil_;
 }
 
-// Walking without getting anywhere: jump, and turn aside for a moment.
-void Autoplay::watchForStuck(const Vec3& at, bool walking) {
+// Whether trying to get somewhere has got nowhere for a while; once said, it starts again.
+bool Autoplay::stuckWhile(const Vec3& at, bool trying) {
     const double now = engine_.timeSeconds();
-    if (!walking || glm::distance(flat(at), flat(stuckFrom_)) > stuckDistance) {
+    if (!trying || glm::distance(flat(at), flat(stuckFrom_)) > stuckDistance) {
         stuckFrom_ = at;
         stuckSince_ = now;
-        return;
+        return false;
     }
-    if (now - stuckSince_ < stuckAfter) return;
-    fingers_.tap(jumpButton);
-    jumpUntil_ = now + 0.5;
-    pathCorner_.reset();
+    if (now - stuckSince_ < stuckAfter) return false;
     stuckSince_ = now;
+    return true;
+}
+
+// Walking without getting anywhere: jump, and turn aside for a moment.
+void Autoplay::watchForStuck(const Vec3& at, bool walking) {
+    if (!stuckWhile(at, walking)) return;
+    fingers_.tap(jumpButton);
+    jumpUntil_ = engine_.timeSeconds() + 0.5;
+    pathCorner_.reset();
 }
 
 }  // namespace app

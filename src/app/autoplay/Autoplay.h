@@ -13,8 +13,10 @@ class SceneObject;
 namespace app {
 
 // Plays a level as a player would, through the on-screen controls alone, worked by their
-// keys: past the intro and the objective, into the robot, then to the finish where the level
-// has one, else to the nearest enemy, along the navigation mesh. It faces its target, fires
+// keys: past the intro and the objective, then to the finish where the level has one, else
+// to the nearest enemy, along the navigation mesh. It drives the car while its target is
+// far, resetting it when stuck or on its roof, and walks the robot near enemies or where the
+// car got stuck. As the robot it faces its target, fires
 // when its sight meets it, sends rockets after its targets and grenades over what it cannot
 // see past, dodges when hit where it cannot shoot back, jumps when stuck, and watches the
 // revive video when the level is lost, up to three times. It looks at the game as the screen
@@ -29,18 +31,28 @@ public:
     void step();
     Outcome outcome() const { return outcome_; }
     int deaths() const { return deaths_; }
+    int transformations() const { return transformations_; }
+    float drivenMeters() const { return drivenMeters_; }
 
 private:
+    bool wantsCar(const platform::Vec3& at, bool inCar) const;
+    void transform(bool inCar);
+    void drive(platform::SceneObject& car);
+    void recoverCar(const platform::SceneObject& car, bool pushing);
     void fight(platform::SceneObject& robot);
     platform::SceneObject* nearestEnemy(const platform::Vec3& from) const;
     platform::SceneObject* finish(const platform::Vec3& from) const;
     // The heading to take toward GOAL along the mesh.
-    platform::Vec3 headingToward(const platform::Vec3& from, const platform::Vec3& goal);
+    platform::Vec3 headingToward(const platform::Vec3& from, const platform::Vec3& goal,
+                                 float cornerReach);
     bool sightMeets(const platform::SceneObject& robot, const platform::SceneObject& enemy) const;
     void turnToward(const platform::SceneObject& robot, const platform::Vec3& direction,
                     float tolerance);
-    void steer(int side);  // -1 left, 0 straight, 1 right
+    // -1 left, 0 straight, 1 right, with the LEFT and RIGHT buttons.
+    void steer(int side, const char* left, const char* right);
     void hold(const std::string& button, bool down);
+    void letGo();
+    bool stuckWhile(const platform::Vec3& at, bool trying);
     void watchForStuck(const platform::Vec3& at, bool walking);
     bool dodgeWhenHit(const platform::SceneObject& robot, bool firing);
     void noteOutcome();
@@ -49,6 +61,12 @@ private:
     Fingers& fingers_;
     Outcome outcome_ = Outcome::Playing;
     int deaths_ = 0;
+    int transformations_ = 0;
+    float drivenMeters_ = 0.0f;
+    std::optional<platform::Vec3> lastCarAt_;
+    std::optional<platform::Vec3> lastResetAt_;
+    double upsideDownSince_ = -1.0;
+    double walkUntil_ = 0.0;
     int revivesLeft_ = 3;
     bool bodyWasDown_ = false;
     double nextRocket_ = 0.0;

@@ -49,7 +49,9 @@ int runAutoplayLevel(const std::filesystem::path& assetsDir, int level, double l
     std::ostringstream line;
     line << "level " << level << ": " << (won ? "won" : "lost") << ' ' << std::fixed
          << std::setprecision(1) << played << " s " << game::GameplayScript::EnemyKill
-         << " kills " << autoplay.deaths() << " deaths";
+         << " kills " << autoplay.deaths() << " deaths\n"
+         << "car: " << autoplay.transformations() << " transformations "
+         << std::setprecision(0) << autoplay.drivenMeters() << " m driven";
     out << line.str() << '\n'
         << "digest " << std::hex << std::setw(16) << std::setfill('0') << stateDigest(engine)
         << std::dec << '\n';
