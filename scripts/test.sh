@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds the ci preset and runs every test, then builds the phone configuration and
-# runs its render tests; ends with CTest's summary and status.
+# runs its render tests, then runs every test again under the sanitizers (asan) and each fuzz
+# target for a short while (fuzz); ends with CTest's summary and status.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -9,5 +10,9 @@ scripts/build.sh ci
 ctest --preset ci
 # The phone configuration: GLES only; its render tests.
 scripts/build.sh phone --target robocar robocar_compare_images
-exec ctest --preset phone -R '^render\.'
+ctest --preset phone -R '^render\.'
+scripts/build.sh asan
+ctest --preset asan
+scripts/build.sh fuzz
+exec ctest --preset fuzz
 
