@@ -27,8 +27,10 @@ GameRun::GameRun(const std::filesystem::path& assetsDir, platform::PreferenceSto
       ads_(adsMode),
       navigation_(platform::makeDetourNavigator()),
       settings_(store),
-      engine_(prepareRun(assetsDir)) {
+      engine_(prepareRun(assetsDir)),
+      pointers_(engine_) {
     engine_.addService(input_);  // first: the frame starts with what the devices did
+    engine_.addService(pointers_);
     engine_.addService(ads_);
     // Agents move before the physics step, so their bodies follow within the same step.
     engine_.addService(navigation_);

@@ -8,6 +8,7 @@
 #include "platform/nav/Navigation.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/ui/PointerInput.h"
 
 namespace app {
 
@@ -28,6 +29,7 @@ public:
     platform::PreferenceStore& store() { return store_; }
     platform::LocalAds& ads() { return ads_; }
     platform::PhysicsWorld& physics() { return physics_; }
+    platform::PointerInput& pointers() { return pointers_; }
     platform::Navigation& navigation() { return navigation_; }
     platform::Input& input() { return input_; }
     game::PlayerSettings& settings() { return settings_; }
@@ -40,6 +42,7 @@ private:
     platform::PhysicsWorld physics_;
     game::PlayerSettings settings_;
     platform::Engine engine_;
+    platform::PointerInput pointers_;  // needs the engine it hit-tests
 };
 
 }  // namespace app

@@ -10,10 +10,11 @@ from .widgets import button, dialog, label, on_click, panel, picture
 CHEST = "chestCashScript"
 Chest = namedtuple("Chest", "counter dialog")
 
-SLOT_WIDTH, SLOT_HEIGHT, SLOT_GAP = 150, 300, 12
-DIALOG = box(CENTRE, 0, 0, 1160, 620)
-SLOTS = box(TOP, 0, 140, 7 * SLOT_WIDTH + 6 * SLOT_GAP, SLOT_HEIGHT)
-NOTICE = box(BOTTOM, 0, -130, 800, 44)
+SLOT_WIDTH, SLOT_HEIGHT, SLOT_GAP = 150, 280, 12
+# Low enough that the menu's advert banner along the top leaves it clear.
+DIALOG = box(CENTRE, 0, 44, 1160, 560)
+SLOTS = box(TOP, 0, 130, 7 * SLOT_WIDTH + 6 * SLOT_GAP, SLOT_HEIGHT)
+NOTICE = box(BOTTOM, 0, -106, 800, 40)
 
 
 def _blinking_reward(ids, slot, payout):
@@ -29,7 +30,7 @@ def _slot(ids, chest, slot, payout):
     """One slot; its collect button is named after the slot, which is how it is paid."""
     reward = _blinking_reward(ids, slot, payout)
     collect = button(ids, str(slot), "Collect", active=False,
-                     rect=box(BOTTOM, 0, 0, SLOT_WIDTH, 88), text_size=layout.BODY_TEXT)
+                     rect=box(BOTTOM, 0, 0, SLOT_WIDTH, 80), text_size=layout.BODY_TEXT)
     pay = call(chest, CHEST, "AddCash", payout) if payout else call(chest, CHEST, "adCar")
     on_click(collect, call(chest, CHEST, "lastCollectClick", ref(collect)), pay,
              call(chest, CHEST, "animatorOff", component_ref(reward, "Animator")))
@@ -45,7 +46,7 @@ def build(ids, music):
     chest = SceneObject(ids, "Chest")
     slots = [_slot(ids, chest, slot, payout)
              for slot, payout in enumerate(values.CHEST_SLOT_PAYOUTS, start=1)]
-    balance = label(ids, "Balance", "", rect=box(TOP_RIGHT, -30, 90, 300, 40), align="right")
+    balance = label(ids, "Balance", "", rect=box(TOP_RIGHT, -30, 84, 300, 40), align="right")
     collected_notice = label(ids, "CollectedNotice", "Collected!", active=False, rect=NOTICE)
     all_cars_notice = label(ids, "AllCarsNotice", "Every car is already yours!", active=False,
                             rect=NOTICE)
@@ -53,14 +54,14 @@ def build(ids, music):
                           f"Cash chest: a reward unlocks every {values.CHEST_WAIT_MINUTES:g} minutes.",
                           balance, panel(ids, "Slots", *[s[0] for s in slots], rect=SLOTS),
                           collected_notice, all_cars_notice, rect=DIALOG,
-                          message_rect=box(TOP, 0, 24, 1080, 60),
+                          message_rect=box(TOP, 0, 20, 1080, 60),
                           message_size=layout.BUTTON_TEXT)
     # The chest stops the music when it opens; closing the dialog brings it back.
     chest_dialog.adopt(button(ids, "CloseButton", "Close", set_active(chest_dialog, False),
                               set_active(collected_notice, False),
                               set_active(all_cars_notice, False),
                               set_enabled(music, "AudioSource", True),
-                              rect=box(BOTTOM, 0, -24, 240, 90)))
+                              rect=box(BOTTOM, 0, -12, 240, 90)))
 
     timer = label(ids, "ChestTimer", "", rect=menu.CHEST_TIMER, size=layout.SMALL_TEXT)
     chest.adopt(button(ids, "ChestButton", "Cash chest", set_active(chest_dialog, True),

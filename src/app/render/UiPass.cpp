@@ -1,12 +1,98 @@
 #include "app/render/UiPass.h"
 
+#include "app/render/ui/AdvertOverlay.h"
+#include "app/render/ui/MinimapDrawer.h"
+#include "platform/ads/LocalAds.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/packages/Minimap.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UILayout.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
+
 namespace app {
 
-UiPass::UiPass(GlDialect dialect) : quads_(dialect) {}
+namespace {
+
+using platform::ScreenRect;
+using platform::UIButton;
+
+// The nearest button an object belongs to (its own, or the one its caption sits on).
+const UIButton* owningButton(const platform::SceneObject& object) {
+    for (const platform::SceneObject* o = &object; o; o = o->parent())
+        if (auto* button = o->getComponent<UIButton>()) return button;
+    return nullptr;
+}
+
+// A pressed button sinks a little and darkens; one that cannot be used greys out.
+struct ButtonLook {
+    Rgba tint{1, 1, 1, 1};
+    Rgba textTint{1, 1, 1, 1};
+    float sink = 0.0f;
+};
+
+ButtonLook lookOf(const UIButton* button, float scale) {
+    ButtonLook look;
+    if (!button) return look;
+    if (!button->interactable() || !button->enabled()) {
+        look.tint = {0.5f, 0.52f, 0.58f, 0.85f};
+        look.textTint = {0.78f, 0.8f, 0.85f, 1.0f};
+    } else if (button->pressed()) {
+        look.tint = {0.62f, 0.66f, 0.78f, 1.0f};
+        look.sink = 3.0f * scale;
+    }
+    return look;
+}
+
+ScreenRect sunk(ScreenRect rect, float by) {
+    rect.top += by;
+    rect.bottom += by;
+    return rect;
+}
+
+Rgba times(const Rgba& a, const Rgba& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+UiPass::UiPass(GlDialect dialect) : batch_(dialect), sprites_(batch_, text_) {}
 
 UiPass::~UiPass() = default;
 
-// The UI's drawing lands here; until it does, the 3D view shows alone.
-void UiPass::draw(const platform::Engine& /*engine*/, const Viewport& /*viewport*/) {}
+void UiPass::draw(const platform::Engine& engine, const Viewport& viewport) {
+    const platform::UILayout layout(viewport.width, viewport.height);
+    batch_.begin(viewport.width, viewport.height);
+    for (const auto& object : engine.objects())
+        if (object->getComponent<platform::UIRect>() && object->activeInHierarchy())
+            drawObject(engine, *object, layout);
+    if (auto* ads = engine.service<platform::LocalAds>())
+        drawAdverts(sprites_, text_, batch_, *ads, layout);
+    batch_.end();
+}
+
+void UiPass::drawObject(const platform::Engine& engine, const platform::SceneObject& object,
+                        const platform::UILayout& layout) {
+    const float scale = layout.scale();
+    const ButtonLook look = lookOf(owningButton(object), scale);
+    const ScreenRect rect = sunk(layout.rectOf(object), look.sink);
+    if (auto* blocker = object.getComponent<platform::PointerBlocker>();
+        blocker && blocker->enabled() && blocker->wholeScreen)
+        batch_.add(nullptr, pixels(layout.screen()), {0.0f, 0.0f, 0.0f, 0.5f});
+    if (auto* image = object.getComponent<platform::UIImage>(); image && image->enabled()) {
+        const Rgba colour{image->color.x, image->color.y, image->color.z, image->alpha};
+        sprites_.draw(image->sprite, rect, times(colour, look.tint), image->fill(), scale);
+    }
+    if (auto* minimap = object.getComponent<platform::MinimapOverlay>();
+        minimap && minimap->enabled())
+        drawMinimap(sprites_, engine, *minimap, rect, scale);
+    if (auto* label = object.getComponent<platform::UIText>();
+        label && label->enabled() && text_.font()) {
+        const Rgba colour{label->color.x, label->color.y, label->color.z, 1.0f};
+        text_.draw(batch_, platform::placeLabel(*text_.font(), *label, rect, scale),
+                   times(colour, look.textTint));
+    }
+}
 
 }  // namespace app

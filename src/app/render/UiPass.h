@@ -2,11 +2,15 @@
 #include <memory>
 
 #include "app/render/GlShader.h"
-#include "app/render/TexturedQuads.h"
+#include "app/render/ui/QuadBatch.h"
+#include "app/render/ui/SpriteBook.h"
+#include "app/render/ui/TextDrawer.h"
 
 namespace platform {
 class Engine;
-}
+class SceneObject;
+class UILayout;
+}  // namespace platform
 
 namespace app {
 
@@ -16,8 +20,9 @@ struct Viewport {
     int height = 0;
 };
 
-// Everything drawn over the 3D view: the scene's UI, overlays and adverts. The frame draws
-// it once, after the 3D pass, with depth testing off.
+// Everything drawn over the 3D view: the scene's UI in scene order (later on top), then the
+// adverts, then the notice that saving failed. The frame draws it once, after the 3D pass,
+// with depth testing off.
 class UiPass {
 public:
     explicit UiPass(GlDialect dialect);
@@ -26,9 +31,14 @@ public:
     UiPass& operator=(const UiPass&) = delete;
 
     void draw(const platform::Engine& engine, const Viewport& viewport);
+    int drawCalls() const { return batch_.drawCalls(); }
 
 private:
-    TexturedQuads quads_;
+    void drawObject(const platform::Engine& engine, const platform::SceneObject& object,
+                    const platform::UILayout& layout);
+    QuadBatch batch_;
+    TextDrawer text_;
+    SpriteBook sprites_;
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/scenario/TargetResolver.h"
 #include "platform/core/Binding.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/ui/PointerInput.h"
 #include "platform/ui/UIButton.h"
 
 namespace app {
@@ -123,6 +124,16 @@ public:
         point(c);
         return {};
     }
+    Outcome operator()(const command::Touch& c) {
+        platform::PointerInput& fingers = session_.pointers();
+        // A tap is the one finger scripts tap with, kept apart from numbered touches.
+        const auto finger = c.action == command::Touch::Action::Tap ? tapFinger : c.finger;
+        using Action = command::Touch::Action;
+        if (c.action == Action::Down || c.action == Action::Tap) fingers.down(finger, c.x, c.y);
+        if (c.action == Action::Move) fingers.move(finger, c.x, c.y);
+        if (c.action == Action::Up || c.action == Action::Tap) fingers.up(finger, c.x, c.y);
+        return {};
+    }
     Outcome operator()(const command::Set& c) {
         Resolved target = resolveTarget(session_, c.target);
         if (!target.set) throw ScriptError(c.target.written + " cannot be set");
@@ -174,6 +185,8 @@ public:
     }
 
 private:
+    static constexpr platform::PointerInput::FingerId tapFinger = -2;
+
     static platform::Quat yawRotation(float degrees) {
         return platform::rotationFromEulerDegrees(platform::Vec3(0.0f, degrees, 0.0f));
     }

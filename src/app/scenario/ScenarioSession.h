@@ -24,6 +24,7 @@ public:
     platform::Engine& engine() { return run_->engine(); }
     platform::PreferenceStore& store() { return store_; }
     platform::LocalAds& ads() { return run_->ads(); }
+    platform::PointerInput& pointers() { return run_->pointers(); }
     platform::Input& input() { return run_->input(); }
 
     // A new run of the app: statics reset, the store kept, no scene open.

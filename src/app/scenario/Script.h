@@ -66,6 +66,14 @@ struct Pointer {
     Action action;
     Target target;
 };
+// A finger on the screen, at a point in pixels of the run's screen; a tap is a finger going
+// down and up at one point. It happens at the next frame's first step, as a finger's does.
+struct Touch {
+    enum class Action { Down, Move, Up, Tap };
+    Action action;
+    std::int64_t finger;
+    float x, y;
+};
 struct Set {
     Target target;
     Token value;
@@ -100,12 +108,13 @@ struct Device {
 };
 }  // namespace command
 
-using Command = std::variant<command::StoreSet, command::StoreClear, command::Seed,
-                             command::ClockSet, command::ClockAdvance, command::Ads,
-                             command::MapScene, command::Override, command::Open, command::Restart,
-                             command::FrameTime, command::Frames, command::Wait, command::Call,
-                             command::Pointer, command::Set, command::Print, command::Expect,
-                             command::ExpectLog, command::Spawn, command::Place, command::Device>;
+using Command =
+    std::variant<command::StoreSet, command::StoreClear, command::Seed, command::ClockSet,
+                 command::ClockAdvance, command::Ads, command::MapScene, command::Override,
+                 command::Open, command::Restart, command::FrameTime, command::Frames,
+                 command::Wait, command::Call, command::Pointer, command::Touch, command::Set,
+                 command::Print, command::Expect, command::ExpectLog, command::Spawn,
+                 command::Place, command::Device>;
 
 struct ScriptLine {
     int line;

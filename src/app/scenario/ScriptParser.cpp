@@ -212,6 +212,27 @@ Command tiltCommand(const Args& args) {
     return command::Device{platform::input::Tilted{platform::Vec3(v[0], v[1], v[2])}};
 }
 
+// tap "X Y", touch down|move|up FINGER "X Y": screen pixels from the top-left corner.
+Command touchCommand(const Args& args) {
+    using Action = command::Touch::Action;
+    static const std::map<std::string, Action> actions = {
+        {"down", Action::Down}, {"move", Action::Move}, {"up", Action::Up}};
+    needCount(args, 3, "touch down|move|up FINGER \"x y\"");
+    auto action = actions.find(args[0].text);
+    if (action == actions.end())
+        throw ScriptError("a finger goes down, moves or goes up, not '" + args[0].text + "'");
+    const auto finger = number<std::int64_t>(args[1], "a finger number");
+    if (finger < 0) throw ScriptError("finger numbers are 0 or more");
+    const auto point = numbers(args[2], 2, "a point \"x y\"");
+    return command::Touch{action->second, finger, point[0], point[1]};
+}
+
+Command tapCommand(const Args& args) {
+    needCount(args, 1, "tap \"x y\"");
+    const auto point = numbers(args[0], 2, "a point \"x y\"");
+    return command::Touch{command::Touch::Action::Tap, 0, point[0], point[1]};
+}
+
 using Parse = std::function<Command(const Args&)>;
 
 const std::map<std::string, Parse>& commands() {
@@ -258,6 +279,8 @@ const std::map<std::string, Parse>& commands() {
         {"press", [](const Args& a) { return pointerCommand(Action::Press, a); }},
         {"release", [](const Args& a) { return pointerCommand(Action::Release, a); }},
         {"click", [](const Args& a) { return pointerCommand(Action::Click, a); }},
+        {"tap", tapCommand},
+        {"touch", touchCommand},
         {"set",
          [](const Args& a) {
              needCount(a, 2, "set TARGET VALUE");

@@ -47,6 +47,8 @@ public:
     void closePressed();
 
     void beginFrame(double realSeconds) override;
+    // The banner belongs to the scene that showed it (the main menu): it goes with it.
+    void sceneUnloading() override { bannerShown_ = false; }
 
 private:
     void finish(bool watched);

@@ -12,9 +12,14 @@ namespace platform {
 class UIImage : public Component {
 public:
     static void describe(ClassBuilder<UIImage>& c) {
-        c.field("sprite", &UIImage::sprite).field("fill", &UIImage::fill_);
+        c.field("sprite", &UIImage::sprite)
+            .field("fill", &UIImage::fill_)
+            .field("color", &UIImage::color)
+            .field("alpha", &UIImage::alpha);
     }
     std::string sprite;
+    Vec3 color{1.0f};  // tints the sprite
+    float alpha = 1.0f;
     float fill() const { return clampedFill(fill_); }
     void setFill(float amount) { fill_ = clampedFill(amount); }
 

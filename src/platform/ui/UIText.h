@@ -24,11 +24,13 @@ public:
     static void describe(ClassBuilder<UIText>& c) {
         c.field("text", &UIText::text)
             .field("fontSize", &UIText::fontSize)
-            .field("align", &UIText::align);
+            .field("align", &UIText::align)
+            .field("color", &UIText::color);
     }
     std::string text;
     float fontSize = 32.0f;  // reference pixels from the font's highest ascent to its lowest descent
     TextAlign align = TextAlign::Center;
+    Vec3 color{1.0f};
 };
 
 }  // namespace platform

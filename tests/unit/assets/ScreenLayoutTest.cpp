@@ -1,6 +1,6 @@
 // The shipped screens on phones and tablets: at 16:9, 21:9 and 4:3 every UI object of every
-// scene has its rectangle on screen, and no two buttons that can take a finger at the same
-// time overlap.
+// scene has its rectangle on screen, its text fits it at a size a phone can read, and no two
+// buttons that can take a finger at the same time overlap.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,8 @@
 #include "app/Paths.h"
 #include "platform/core/SceneObject.h"
 #include "platform/packages/Minimap.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UILayout.h"
@@ -106,6 +108,25 @@ TEST_P(ScreenLayout, EveryUIObjectHasItsRectangleOnScreen) {
                         r.bottom <= screen.height)
                 << pathOf(*o) << " leaves the screen: " << r.left << " " << r.top << " " << r.right
                 << " " << r.bottom;
+        }
+    }
+}
+
+TEST_P(ScreenLayout, EveryTextFitsItsRectangleAtAReadableSize) {
+    const auto font = platform::Font::load(platform::Font::defaultFile());
+    ASSERT_TRUE(font) << platform::Font::defaultFile() << " does not load";
+    constexpr float smallestReadable = 24.0f;  // pixels at 720 lines
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        const UILayout layout(screen.width, screen.height);
+        for (const SceneObject* o : uiObjects()) {
+            const auto* label = o->getComponent<platform::UIText>();
+            if (!label) continue;
+            EXPECT_GE(label->fontSize, smallestReadable) << pathOf(*o);
+            const auto placed =
+                platform::placeLabel(*font, *label, layout.rectOf(*o), layout.scale());
+            EXPECT_TRUE(placed.fits) << pathOf(*o) << ": \"" << label->text << "\" in "
+                                     << placed.lines.size() << " lines does not fit";
         }
     }
 }

@@ -30,6 +30,16 @@ TEST_F(PlatformAds, NothingIsAvailableBeforeInitialize) {
     EXPECT_TRUE(ads().rewardedAvailable());
 }
 
+TEST_F(PlatformAds, TheBannerGoesWithTheSceneThatShowedIt) {
+    load(json::array({sceneObject(1, "Menu")}), "Menu");
+    ads().showTopBanner();
+    frames(1);
+    EXPECT_TRUE(ads().bannerShown());
+    engine().requestSceneLoad("Menu");
+    frames(1);
+    EXPECT_FALSE(ads().bannerShown());
+}
+
 TEST_F(PlatformAds, ScriptedAdvertsCloseAtTheNextFrameWithTheScriptedOutcome) {
     ads().initialize();
     for (bool watched : {true, false}) {

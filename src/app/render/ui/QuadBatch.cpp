@@ -1,0 +1,114 @@
+#include "app/render/ui/QuadBatch.h"
+
+namespace app {
+
+namespace {
+
+const char* vertexSource = R"(
+layout(location = 0) in vec2 pixel;
+layout(location = 1) in vec2 texel;
+layout(location = 2) in vec4 tint;
+uniform vec2 viewport;
+out vec2 uv;
+out vec4 shade;
+void main() {
+    gl_Position = vec4(pixel.x / viewport.x * 2.0 - 1.0, 1.0 - pixel.y / viewport.y * 2.0, 0.0, 1.0);
+    uv = texel;
+    shade = tint;
+}
+)";
+
+const char* fragmentSource = R"(
+in vec2 uv;
+in vec4 shade;
+uniform sampler2D image;
+out vec4 colour;
+void main() { colour = texture(image, uv) * shade; }
+)";
+
+constexpr int floatsPerVertex = 8;
+
+platform::TextureImage whitePixel() {
+    platform::TextureImage image(1, 1);
+    for (auto& channel : image.rgba) channel = 255;
+    return image;
+}
+
+}  // namespace
+
+QuadBatch::QuadBatch(GlDialect dialect)
+    : program_(dialect, vertexSource, fragmentSource),
+      white_(whitePixel(), GlTexture::Wrap::Clamp, false) {
+    gl::glGenVertexArrays(1, &vertexArray_);
+    gl::glBindVertexArray(vertexArray_);
+    gl::glGenBuffers(1, &buffer_);
+    gl::glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    const GLsizei stride = floatsPerVertex * sizeof(float);
+    gl::glEnableVertexAttribArray(0);
+    gl::glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    gl::glEnableVertexAttribArray(1);
+    gl::glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(2 * sizeof(float)));
+    gl::glEnableVertexAttribArray(2);
+    gl::glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(4 * sizeof(float)));
+    gl::glBindVertexArray(0);
+    viewportUniform_ = program_.uniform("viewport");
+}
+
+QuadBatch::~QuadBatch() {
+    gl::glDeleteBuffers(1, &buffer_);
+    gl::glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void QuadBatch::begin(int viewportWidth, int viewportHeight) {
+    drawCalls_ = 0;
+    program_.use();
+    gl::glUniform1i(program_.uniform("image"), 0);
+    gl::glUniform2f(viewportUniform_, static_cast<float>(viewportWidth),
+                    static_cast<float>(viewportHeight));
+    gl::glDisable(GL_DEPTH_TEST);
+    gl::glDisable(GL_CULL_FACE);
+    gl::glEnable(GL_BLEND);
+    gl::glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl::glBindVertexArray(vertexArray_);
+    gl::glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+}
+
+void QuadBatch::add(const GlTexture* texture, const PixelRect& where, const Rgba& tint,
+                    const TextureRect& part) {
+    const GlTexture* wanted = texture ? texture : &white_;
+    if (wanted != texture_) {
+        flush();
+        texture_ = wanted;
+    }
+    const float x0 = where.x, y0 = where.y, x1 = where.x + where.width, y1 = where.y + where.height;
+    auto corner = [&](float x, float y, float u, float v) {
+        vertices_.insert(vertices_.end(), {x, y, u, v, tint.r, tint.g, tint.b, tint.a});
+    };
+    corner(x0, y0, part.u0, part.v0);
+    corner(x1, y0, part.u1, part.v0);
+    corner(x0, y1, part.u0, part.v1);
+    corner(x1, y0, part.u1, part.v0);
+    corner(x1, y1, part.u1, part.v1);
+    corner(x0, y1, part.u0, part.v1);
+}
+
+void QuadBatch::flush() {
+    if (vertices_.empty() || !texture_) return;
+    texture_->bind(0);
+    gl::glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
+                     vertices_.data(), GL_STREAM_DRAW);
+    gl::glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / floatsPerVertex));
+    vertices_.clear();
+    ++drawCalls_;
+}
+
+void QuadBatch::end() {
+    flush();
+    texture_ = nullptr;
+    gl::glBindVertexArray(0);
+    gl::glDisable(GL_BLEND);
+}
+
+}  // namespace app

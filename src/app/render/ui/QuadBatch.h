@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+#include "app/render/GlShader.h"
+#include "app/render/GlTexture.h"
+#include "app/render/TexturedQuads.h"
+
+namespace app {
+
+// Many tinted quads of one texture in one draw call: what text (a quad per glyph, and again
+// for its outline) and the UI's panels are drawn with. Quads queue until the texture changes
+// or the pass ends; later quads cover earlier ones.
+class QuadBatch {
+public:
+    explicit QuadBatch(GlDialect dialect);
+    ~QuadBatch();
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
+
+    void begin(int viewportWidth, int viewportHeight);
+    // TEXTURE none draws the tint alone.
+    void add(const GlTexture* texture, const PixelRect& where, const Rgba& tint,
+             const TextureRect& part = {});
+    void end();
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    void flush();
+    GlProgram program_;
+    GlTexture white_;
+    GLuint vertexArray_ = 0;
+    GLuint buffer_ = 0;
+    GLint viewportUniform_ = -1;
+    const GlTexture* texture_ = nullptr;
+    std::vector<float> vertices_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace app

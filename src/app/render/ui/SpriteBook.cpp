@@ -1,0 +1,99 @@
+#include "app/render/ui/SpriteBook.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+
+namespace app {
+
+using platform::ScreenRect;
+
+PixelRect pixels(const ScreenRect& rect) {
+    return {rect.left, rect.top, rect.width(), rect.height()};
+}
+
+Rgba barColour(float fill) {
+    if (fill > 0.5f) return {0.25f + (1.0f - fill) * 1.3f, 0.85f, 0.3f, 1.0f};
+    if (fill > 0.25f) return {0.95f, 0.6f + (fill - 0.25f) * 1.0f, 0.15f, 1.0f};
+    return {0.95f, 0.2f, 0.15f, 1.0f};
+}
+
+const SpriteBook::Entry& SpriteBook::entry(const std::string& sprite) {
+    auto found = entries_.find(sprite);
+    if (found != entries_.end()) return found->second;
+    Entry made{spriteLook(sprite), nullptr};
+    if (!made.look.known) platform::logLine("no look for the sprite '" + sprite + "': drawn plain");
+    made.texture = std::make_unique<GlTexture>(made.look.image, GlTexture::Wrap::Clamp, true);
+    return entries_.emplace(sprite, std::move(made)).first->second;
+}
+
+void SpriteBook::draw(const std::string& sprite, const ScreenRect& rect, const Rgba& tint,
+                      float fill, float scale) {
+    const Entry& e = entry(sprite);
+    const SpriteLook& look = e.look;
+    switch (look.fit) {
+        case SpriteLook::Fit::Stretch: {
+            PixelRect where = pixels(rect);
+            where.width *= fill;
+            batch_.add(e.texture.get(), where, tint, {0.0f, 0.0f, fill, 1.0f});
+            break;
+        }
+        case SpriteLook::Fit::NineSlice:
+            nineSlice(e, rect, tint, scale);
+            break;
+        case SpriteLook::Fit::Icon: {
+            if (look.veil.a > 0.0f) batch_.add(nullptr, pixels(rect), look.veil);
+            const float side = std::min(rect.width(), rect.height());
+            const float x = rect.left + (rect.width() - side) / 2.0f;
+            const float y = rect.top + (rect.height() - side) / 2.0f;
+            batch_.add(e.texture.get(), {x, y, side, side}, tint);
+            break;
+        }
+        case SpriteLook::Fit::Bar: {
+            nineSlice(e, rect, tint, scale);
+            const float inset = std::max(2.0f, 4.0f * scale);
+            const ScreenRect inner{rect.left + inset, rect.top + inset, rect.right - inset,
+                                   rect.bottom - inset};
+            PixelRect bar = pixels(inner);
+            bar.width *= fill;
+            Rgba colour = barColour(fill);
+            colour.a *= tint.a;
+            if (bar.width > 0.0f) batch_.add(nullptr, bar, colour);
+            break;
+        }
+    }
+    if (!look.caption.empty()) caption(look.caption, rect, scale);
+}
+
+void SpriteBook::nineSlice(const Entry& e, const ScreenRect& rect, const Rgba& tint, float scale) {
+    const float size = static_cast<float>(e.look.image.width);
+    const float edgeUv = static_cast<float>(e.look.corner) / size;
+    const float corner = std::min(
+        {e.look.screenCorner * std::max(scale, 0.5f), rect.width() / 2.0f, rect.height() / 2.0f});
+    const float xs[4] = {rect.left, rect.left + corner, rect.right - corner, rect.right};
+    const float ys[4] = {rect.top, rect.top + corner, rect.bottom - corner, rect.bottom};
+    const float us[4] = {0.0f, edgeUv, 1.0f - edgeUv, 1.0f};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const PixelRect where{xs[column], ys[row], xs[column + 1] - xs[column],
+                                  ys[row + 1] - ys[row]};
+            if (where.width <= 0.0f || where.height <= 0.0f) continue;
+            batch_.add(e.texture.get(), where, tint,
+                       {us[column], us[row], us[column + 1], us[row + 1]});
+        }
+}
+
+void SpriteBook::caption(const std::string& words, const ScreenRect& rect, float scale) {
+    const platform::Font* font = text_.font();
+    if (!font) return;
+    // As large as the picture allows, never wider than it.
+    float size = std::min(rect.height() * 0.5f, 64.0f * scale);
+    const float width = font->lineWidth(words, size);
+    if (width > rect.width() * 0.9f) size *= rect.width() * 0.9f / width;
+    text_.draw(
+        batch_,
+        platform::placeText(*font, words, std::round(size), platform::TextAlign::Center, rect),
+        {1, 1, 1, 1});
+}
+
+}  // namespace app

@@ -1,0 +1,89 @@
+#include "platform/ui/PointerInput.h"
+
+#include <algorithm>
+
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIHitTest.h"
+
+namespace platform {
+
+void PointerInput::setScreen(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+}
+
+UIButton* PointerInput::heldBy(FingerId finger) const {
+    auto it = fingers_.find(finger);
+    return it == fingers_.end() ? nullptr : it->second.get();
+}
+
+void PointerInput::beginFrame(double) {
+    // A binding run here may queue nothing new, but take the list first all the same.
+    const std::vector<Event> events = std::exchange(queued_, {});
+    for (const Event& event : events) apply(event);
+}
+
+void PointerInput::cancelAll() {
+    queued_.clear();
+    while (!fingers_.empty()) {
+        letGo(fingers_.begin()->first);
+        fingers_.erase(fingers_.begin());
+    }
+}
+
+void PointerInput::sceneUnloading() {
+    // The buttons die with their scene; the fingers stay down but hold nothing.
+    queued_.clear();
+    for (auto& [finger, held] : fingers_) held = Ref<UIButton>();
+}
+
+void PointerInput::apply(const Event& event) {
+    const UILayout screen = layout();
+    UIButton* under = buttonAt(engine_, screen, event.x, event.y);
+    switch (event.kind) {
+        case Kind::Down:
+            letGo(event.finger);  // a down the window never ended
+            fingers_[event.finger] = Ref<UIButton>();
+            grab(event.finger, under);
+            break;
+        case Kind::Move: {
+            auto it = fingers_.find(event.finger);
+            if (it == fingers_.end()) break;
+            UIButton* held = it->second.get();
+            if (held == under) break;
+            if (held) letGo(event.finger);
+            if (under && !under->pressBindings().empty()) grab(event.finger, under);
+            break;
+        }
+        case Kind::Up: {
+            auto it = fingers_.find(event.finger);
+            if (it == fingers_.end()) break;
+            UIButton* held = it->second.get();
+            // A click needs the press to have lasted: a button that went inactive under the
+            // finger was released then and does not click now.
+            const bool released = letGo(event.finger);
+            if (held && held == under && released) held->click();
+            fingers_.erase(event.finger);
+            break;
+        }
+    }
+}
+
+void PointerInput::grab(FingerId finger, UIButton* button) {
+    if (!button) return;
+    fingers_[finger] = Ref<UIButton>(button);
+    if (!button->pressed()) button->press();
+}
+
+bool PointerInput::letGo(FingerId finger) {
+    auto it = fingers_.find(finger);
+    if (it == fingers_.end()) return false;
+    UIButton* held = it->second.get();
+    it->second = Ref<UIButton>();
+    if (!held) return false;
+    for (auto& [other, button] : fingers_)
+        if (button.get() == held) return false;  // still held by another finger
+    return held->release();
+}
+
+}  // namespace platform

@@ -1,0 +1,158 @@
+// The touch layer on a 1280 x 720 screen: fingers press, hold, slide and lift over buttons
+// placed by their rectangles, and overlays keep them from what lies under.
+#include "PlatformFixture.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/PointerInput.h"
+#include "platform/ui/UIButton.h"
+
+namespace platform_tests {
+namespace {
+
+using platform::PointerInput;
+using platform::UIButton;
+
+json at(float left, float top, float right, float bottom) {
+    return ts::component("UIRect",
+                         {{"anchors", {0, 0, 0, 0}}, {"offsets", {left, top, right, bottom}}});
+}
+
+// Gun (100..300 square): held, press pings, release pongs, click adds 1.
+// Menu (400..600): click adds 10. Cover: an overlay over Menu's right half, off at first.
+// Dialog: a whole-screen overlay, off at first, with its own OK button (700..900) adding 100.
+json pointerScene() {
+    const json gun = ts::component("UIButton", {{"onPress", {binding(9, "Probe", "Ping")}},
+                                                {"onRelease", {binding(9, "Probe", "Pong")}},
+                                                {"onClick", {binding(9, "Probe", "Add", 1)}}});
+    const json menu = ts::component("UIButton", {{"onClick", {binding(9, "Probe", "Add", 10)}}});
+    const json ok = ts::component("UIButton", {{"onClick", {binding(9, "Probe", "Add", 100)}}});
+    return {sceneObject(1, "Gun", {gun, at(100, 100, 300, 300)}),
+            sceneObject(2, "Menu", {menu, at(400, 100, 600, 300)}),
+            sceneObject(3, "Cover", {ts::component("PointerBlocker"), at(500, 100, 600, 300)},
+                        json::array(), false),
+            sceneObject(
+                4, "Dialog",
+                {ts::component("PointerBlocker", {{"wholeScreen", true}}), at(600, 400, 1000, 600)},
+                {sceneObject(5, "Ok", {ok, at(100, 0, 300, 200)})}, false),
+            sceneObject(9, "Target", {ts::component("Probe", {{"label", "t"}})})};
+}
+
+class PointerTest : public PlatformFixture {
+protected:
+    void SetUp() override {
+        PlatformFixture::SetUp();
+        load(pointerScene());
+        takeJournal();
+    }
+    PointerInput& pointers() { return *engine().service<PointerInput>(); }
+    UIButton& button(const std::string& name) { return component<UIButton>(name); }
+    int clicks() { return component<Probe>("Target").counter; }
+    // The frame's first step, alone: the probe counts clicks, not frames.
+    void applyFingers() { pointers().beginFrame(0.0); }
+};
+
+TEST_F(PointerTest, EveryFingerHoldsItsOwnButton) {
+    pointers().down(1, 200, 200);
+    pointers().down(2, 450, 150);
+    applyFingers();
+    EXPECT_TRUE(button("Gun").pressed());
+    EXPECT_TRUE(button("Menu").pressed());
+    EXPECT_EQ(takeJournal(), std::vector<std::string>{"t:Ping"});
+
+    pointers().up(2, 460, 160);  // lifted over it: a click
+    pointers().up(1, 210, 210);
+    applyFingers();
+    EXPECT_EQ(clicks(), 11);
+    EXPECT_FALSE(button("Gun").pressed());
+    EXPECT_EQ(takeJournal(), std::vector<std::string>{"t:Pong"});
+    EXPECT_EQ(pointers().fingersDown(), 0u);
+}
+
+TEST_F(PointerTest, AFingerSlidingOffAHeldButtonReleasesItWithoutAClick) {
+    auto& fingers = pointers();
+    fingers.down(1, 200, 200);
+    fingers.move(1, 250, 250);  // still on it
+    fingers.move(1, 350, 200);  // off it
+    applyFingers();
+    EXPECT_FALSE(button("Gun").pressed());
+    EXPECT_EQ(takeJournal(), (std::vector<std::string>{"t:Ping", "t:Pong"}));
+
+    // Back onto a held button it presses it again; onto a plain one it presses nothing.
+    fingers.move(1, 200, 200);
+    fingers.move(1, 450, 200);
+    fingers.move(1, 460, 200);
+    applyFingers();
+    EXPECT_EQ(takeJournal(), (std::vector<std::string>{"t:Ping", "t:Pong"}));
+    EXPECT_FALSE(button("Menu").pressed());
+    fingers.up(1, 460, 200);
+    applyFingers();
+    EXPECT_EQ(clicks(), 0);  // neither button clicked
+}
+
+TEST_F(PointerTest, TwoFingersOnOneButtonHoldItUntilTheLastLetsGo) {
+    auto& fingers = pointers();
+    fingers.down(1, 150, 150);
+    fingers.down(2, 250, 250);
+    fingers.up(1, 150, 150);
+    applyFingers();
+    EXPECT_TRUE(button("Gun").pressed());
+    EXPECT_EQ(takeJournal(), std::vector<std::string>{"t:Ping"});
+    fingers.up(2, 250, 250);
+    applyFingers();
+    EXPECT_FALSE(button("Gun").pressed());
+    EXPECT_EQ(takeJournal(), std::vector<std::string>{"t:Pong"});
+    EXPECT_EQ(clicks(), 1);
+}
+
+TEST_F(PointerTest, OverlaysAndButtonsThatCannotFireTakeTheFinger) {
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        float x, y;
+        int added;
+    };
+    const Case cases[] = {
+        {"a plain tap", [] {}, 450, 150, 10},
+        {"beside an overlay", [this] { object("Cover").setActive(true); }, 450, 150, 10},
+        {"on an overlay", [this] { object("Cover").setActive(true); }, 550, 150, 0},
+        {"under a dialog", [this] { object("Dialog").setActive(true); }, 450, 150, 0},
+        {"on the dialog's button", [this] { object("Dialog").setActive(true); }, 750, 450, 100},
+        {"not interactable", [this] { button("Menu").setInteractable(false); }, 450, 150, 0},
+        {"its component off", [this] { button("Menu").setEnabled(false); }, 450, 150, 0},
+        {"an overlay component off",
+         [this] {
+             object("Dialog").setActive(true);
+             component<platform::PointerBlocker>("Dialog").setEnabled(false);
+         },
+         450, 150, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(pointerScene());
+        c.setUp();
+        pointers().down(1, c.x, c.y);
+        pointers().up(1, c.x, c.y);
+        applyFingers();
+        EXPECT_EQ(clicks(), c.added);
+    }
+}
+
+TEST_F(PointerTest, AButtonThatWentAwayUnderTheFingerDoesNotClickWhenItComesBack) {
+    pointers().down(1, 450, 150);
+    applyFingers();
+    object("Menu").setActive(false);
+    object("Menu").setActive(true);
+    pointers().up(1, 450, 150);
+    applyFingers();
+    EXPECT_EQ(clicks(), 0);
+}
+
+TEST_F(PointerTest, FingersFollowTheScreenTheyAreOn) {
+    // At 2560 x 1440 everything doubles: Gun spans 200..600.
+    pointers().setScreen(2560, 1440);
+    pointers().down(1, 500, 500);
+    applyFingers();
+    EXPECT_TRUE(button("Gun").pressed());
+}
+
+}  // namespace
+}  // namespace platform_tests
