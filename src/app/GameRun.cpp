@@ -27,8 +27,8 @@ GameRun::GameRun(const std::filesystem::path& assetsDir, platform::PreferenceSto
       ads_(adsMode),
       navigation_(platform::makeDetourNavigator()),
       settings_(store),
-      engine_(prepareRun(assetsDir)),
-      pointers_(engine_) {
+      pointers_(engine_),
+      engine_(prepareRun(assetsDir)) {
     engine_.addService(input_);  // first: the frame starts with what the devices did
     engine_.addService(pointers_);
     engine_.addService(ads_);

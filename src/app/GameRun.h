@@ -41,8 +41,9 @@ private:
     platform::Navigation navigation_;
     platform::PhysicsWorld physics_;
     game::PlayerSettings settings_;
+    // Holds a reference to the engine it hit-tests, and outlives it like every service.
+    platform::PointerInput pointers_;
     platform::Engine engine_;
-    platform::PointerInput pointers_;  // needs the engine it hit-tests
 };
 
 }  // namespace app
