@@ -39,6 +39,7 @@
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, glDrawElementsInstanced)                        \
     X(PFNGLENABLEPROC, glEnable)                                                      \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray)                    \
+    X(PFNGLFINISHPROC, glFinish)                                                      \
     X(PFNGLFRAMEBUFFERTEXTURE2DPROC, glFramebufferTexture2D)                          \
     X(PFNGLFRONTFACEPROC, glFrontFace)                                                \
     X(PFNGLGENBUFFERSPROC, glGenBuffers)                                              \

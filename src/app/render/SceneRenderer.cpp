@@ -126,12 +126,13 @@ glm::mat4 SceneRenderer::sunViewProjection(const platform::CameraView& camera,
     return glm::ortho(-shadowReach, shadowReach, -shadowReach, shadowReach, 1.0f, 320.0f) * view;
 }
 
-void SceneRenderer::draw(const platform::Engine& engine, const Viewport& viewport) {
+void SceneRenderer::draw(const platform::Engine& engine, const Viewport& viewport,
+                         const platform::DrawnPoses* poses) {
     stats_ = {};
     const float aspect = viewport.height > 0
                              ? static_cast<float>(viewport.width) / static_cast<float>(viewport.height)
                              : 1.0f;
-    const platform::DrawList list = platform::collectDrawList(engine, aspect);
+    const platform::DrawList list = platform::collectDrawList(engine, aspect, poses);
     const platform::Lighting lighting = platform::sceneLighting(engine);
     const glm::mat4 sun = list.hasCamera ? sunViewProjection(list.camera, lighting) : glm::mat4(1);
     if (list.hasCamera && settings_.shadows) drawShadows(list, sun);

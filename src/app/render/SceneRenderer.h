@@ -9,6 +9,7 @@
 #include "app/render/UiPass.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DirectionalLight.h"
+#include "platform/render/DrawnPoses.h"
 
 namespace platform {
 class Engine;
@@ -36,7 +37,9 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    void draw(const platform::Engine& engine, const Viewport& viewport);
+    // With POSES, bodies are drawn between their last two physics steps.
+    void draw(const platform::Engine& engine, const Viewport& viewport,
+              const platform::DrawnPoses* poses = nullptr);
     const RenderStats& stats() const { return stats_; }
 
 private:

@@ -35,6 +35,11 @@ bool WindowFrontEnd::losesThePlayer(const SDL_Event& event) {
 }
 
 void WindowFrontEnd::beforeFrame(platform::Engine& engine) {
+    // Each run of the app (a script may restart it) keeps its bodies' steps for drawing.
+    if (!engine.service<platform::DrawnPoses>()) {
+        poses_ = std::make_unique<platform::DrawnPoses>(engine);
+        engine.addService(*poses_);
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
@@ -55,7 +60,7 @@ void WindowFrontEnd::afterFrame(platform::Engine& engine) {
         screenshot_ && framesShown_ >= std::llround(screenshot_->afterSeconds * 60.0);
     if (!screenshot_ || screenshotDue) {
         const Viewport viewport = window_.viewport();
-        renderer_->draw(engine, viewport);
+        renderer_->draw(engine, viewport, poses_.get());
         ui_->draw(engine, viewport);
         if (screenshotDue) takeScreenshot();
         window_.present();

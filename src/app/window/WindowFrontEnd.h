@@ -47,6 +47,7 @@ private:
     GameWindow& window_;
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<UiPass> ui_;
+    std::unique_ptr<platform::DrawnPoses> poses_;
     FramePacer pacer_;
     std::optional<ScreenshotRequest> screenshot_;
     MixerDevice mixer_;

@@ -42,6 +42,12 @@ public:
     std::uint64_t frameCount() const { return frameCount_; }
     void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
     static constexpr double fixedStepSeconds = 0.02;
+    // How far game time has run into the next fixed step, 0..1: the window draws bodies that
+    // far between their last two steps.
+    double fixedStepProgress() const {
+        return static_cast<double>(fixedAccumulatorTicks_) /
+               static_cast<double>(GameTime::toTicks(fixedStepSeconds));
+    }
     static constexpr int maxFixedStepsPerFrame = 5;
 
     Scheduler& scheduler() { return scheduler_; }

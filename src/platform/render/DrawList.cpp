@@ -10,6 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawnPoses.h"
 #include "platform/render/Material.h"
 
 namespace platform {
@@ -19,10 +20,19 @@ namespace {
 constexpr float nearClip = 0.3f;
 constexpr int sparksPerEffect = 14;
 
-glm::mat4 modelMatrix(const SceneObject& object) {
+glm::mat4 modelMatrix(const SceneObject& object, const DrawnPoses* poses) {
     const glm::mat4 placed = glm::translate(glm::mat4(1.0f), object.position()) *
                              glm::mat4_cast(object.rotation());
-    return glm::scale(placed, object.lossyScale());
+    const glm::mat4 model = glm::scale(placed, object.lossyScale());
+    return poses ? poses->correction(object) * model : model;
+}
+
+// Follow cameras place themselves from the player's true pose; drawn with the player's body
+// between steps, the camera must move with it or the car would shake on screen.
+glm::mat4 cameraCorrection(const Engine& engine, const DrawnPoses* poses) {
+    if (!poses) return glm::mat4(1.0f);
+    const SceneObject* player = engine.findWithTag("Player");
+    return player ? poses->correction(*player) : glm::mat4(1.0f);
 }
 
 // The scene's axes are x right, y up, z forward; GL looks down -z, so the view mirrors z.
@@ -114,12 +124,15 @@ void addBurst(const ParticleEffect& effect, std::vector<Billboard>& out) {
 
 }  // namespace
 
-DrawList collectDrawList(const Engine& engine, float aspect) {
+DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* poses) {
     DrawList list;
     const Camera* camera = Camera::main(engine);
     if (!camera) return list;
     list.hasCamera = true;
     list.camera = cameraView(camera->object(), *camera, aspect);
+    const glm::mat4 moved = cameraCorrection(engine, poses);
+    list.camera.view = list.camera.view * glm::inverse(moved);
+    list.camera.eye = glm::vec3(moved * glm::vec4(list.camera.eye, 1.0f));
     const auto planes = viewPlanes(list.camera.projection * list.camera.view);
     std::map<std::pair<const MeshData*, const Material*>, std::size_t> batchOf;
 
@@ -148,7 +161,7 @@ DrawList collectDrawList(const Engine& engine, float aspect) {
                 found = batchOf.emplace(key, list.batches.size()).first;
                 list.batches.push_back({renderer->mesh, mesh, material, {}});
             }
-            list.batches[found->second].models.push_back(modelMatrix(object));
+            list.batches[found->second].models.push_back(modelMatrix(object, poses));
             list.drawnObjects.push_back(&object);
             ++list.objectCount;
         }

@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class DrawnPoses;
 class Engine;
 class Material;
 
@@ -50,7 +51,8 @@ struct DrawList {
 
 // Every active mesh renderer with a known mesh and a material, seen from the main camera
 // through a window of ASPECT (width / height); an object further than its layer's cull
-// distance, or the far clip, or outside the view is left out.
-DrawList collectDrawList(const Engine& engine, float aspect);
+// distance, or the far clip, or outside the view is left out. With POSES, bodies are drawn
+// between their last two physics steps, and the camera with the player's body it follows.
+DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* poses = nullptr);
 
 }  // namespace platform

@@ -1,0 +1,66 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/GameRun.h"
+#include "app/Paths.h"
+#include "app/render/SceneRenderer.h"
+#include "app/render/UiPass.h"
+#include "app/window/GameWindow.h"
+#include "game/PreferenceKeys.h"
+#include "level/GameplayScript.h"
+#include "level/SceneManagerG.h"
+#include "platform/core/SceneObject.h"
+
+namespace bench {
+namespace {
+
+constexpr double frame = 1.0 / 60.0;
+
+// A whole windowed frame of the heaviest level with every enemy out, uncapped at 1280x720:
+// the engine's frame, the 3D pass and the UI pass, waited for until the GPU (llvmpipe under
+// Xvfb) is done. Argument 1 draws with shadows, 0 without. Needs a display:
+//   LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1280x720x24" robocar_bench --benchmark_filter=Render
+void renderHeaviestLevelFrame(benchmark::State& state) {
+    // One window for every run of the benchmark, as a game keeps its window.
+    static auto opened = app::GameWindow::open({1280, 720, false, app::GlDialect::Core33});
+    if (auto* problem = std::get_if<std::string>(&opened)) {
+        state.SkipWithError(("no window: " + *problem).c_str());
+        return;
+    }
+    app::GameWindow& window = *std::get<std::unique_ptr<app::GameWindow>>(opened);
+    auto store = platform::PreferenceStore::inMemory();
+    store->setInt(game::keys::CurrentLevel, 10);
+    app::GameRun run(app::assetsDir(), *store, platform::LocalAds::Mode::Scripted);
+    platform::Engine& engine = run.engine();
+    engine.loadSceneNow("Gameplay");
+    engine.runFrame(frame);
+    auto* manager = engine.findComponent<game::SceneManagerG>();
+    game::GameplayScript* gameplay = game::GameplayScript::MyGameplay.get();
+    if (!manager || !gameplay) {
+        state.SkipWithError("the Gameplay scene has no level controller");
+        return;
+    }
+    manager->LevelOn();
+    platform::SceneObject* group = manager->levels.back().get();
+    while (group && group->childCount() > 0) gameplay->AiLevels();
+    while (gameplay->InstaniateAi > 0) gameplay->AiInsta();
+    for (int i = 0; i < 30; ++i) engine.runFrame(frame);  // the extras land, the camera settles
+
+    app::SceneRenderer renderer(window.dialect(), {state.range(0) != 0});
+    app::UiPass ui(window.dialect());
+    for (auto _ : state) {
+        engine.runFrame(frame);
+        renderer.draw(engine, window.viewport());
+        ui.draw(engine, window.viewport());
+        app::gl::glFinish();
+        window.present();
+    }
+    state.counters["drawCalls"] = renderer.stats().drawCalls;
+    state.counters["objectsDrawn"] = renderer.stats().objectsDrawn;
+    state.counters["enemies"] = static_cast<double>(engine.findAllWithTag("Enemy").size());
+}
+BENCHMARK(renderHeaviestLevelFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench
