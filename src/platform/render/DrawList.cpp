@@ -31,8 +31,8 @@ glm::mat4 modelMatrix(const SceneObject& object, const DrawnPoses* poses) {
 // between steps, the camera must move with it or the car would shake on screen.
 glm::mat4 cameraCorrection(const Engine& engine, const DrawnPoses* poses) {
     if (!poses) return glm::mat4(1.0f);
-    const SceneObject* player = engine.findWithTag("Player");
-    return player ? poses->correction(*player) : glm::mat4(1.0f);
+    const auto players = engine.findAllWithTag("Player");
+    return players.empty() ? glm::mat4(1.0f) : poses->correction(*players.front());
 }
 
 // The scene's axes are x right, y up, z forward; GL looks down -z, so the view mirrors z.
