@@ -108,18 +108,25 @@ bool primitiveRay(const btCollisionObject& object, const btVector3& from, const 
     }
 }
 
-// Bullet's own ray test, walking the broad phase the same way, but with exact tests for
-// boxes, spheres and capsules instead of the general convex cast.
-struct ExactRay : btBroadphaseRayCallback {
-    ExactRay(const btVector3& from_, const btVector3& to_,
-             btCollisionWorld::RayResultCallback& result_)
-        : from(from_), to(to_), result(result_) {
+// The broad phase's walk along one segment, as Bullet's own queries set it up.
+struct SegmentWalk : btBroadphaseRayCallback {
+    void aimAlong(const btVector3& from, const btVector3& to) {
         const btVector3 direction = (to - from).normalized();
         for (int i = 0; i < 3; ++i)
             m_rayDirectionInverse[i] =
                 direction[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[i];
         for (int i = 0; i < 3; ++i) m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
         m_lambda_max = direction.dot(to - from);
+    }
+};
+
+// Bullet's own ray test, walking the broad phase the same way, but with exact tests for
+// boxes, spheres and capsules instead of the general convex cast.
+struct ExactRay : SegmentWalk {
+    ExactRay(const btVector3& from_, const btVector3& to_,
+             btCollisionWorld::RayResultCallback& result_)
+        : from(from_), to(to_), result(result_) {
+        aimAlong(from, to);
     }
     bool process(const btBroadphaseProxy* proxy) override {
         if (result.m_closestHitFraction == 0.0f) return false;
@@ -182,16 +189,11 @@ bool primitiveSweep(const btCollisionObject& object, const btVector3& from, cons
 
 // Bullet's own sphere sweep, walking the broad phase the same way, but with exact tests for
 // boxes, spheres and capsules instead of the general convex cast.
-struct ExactSweep : btBroadphaseRayCallback {
+struct ExactSweep : SegmentWalk {
     ExactSweep(const btSphereShape& sphere_, const btVector3& from_, const btVector3& to_,
                btCollisionWorld::ConvexResultCallback& result_)
         : sphere(sphere_), from(from_), to(to_), result(result_) {
-        const btVector3 direction = (to - from).normalized();
-        for (int i = 0; i < 3; ++i)
-            m_rayDirectionInverse[i] =
-                direction[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[i];
-        for (int i = 0; i < 3; ++i) m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
-        m_lambda_max = direction.dot(to - from);
+        aimAlong(from, to);
     }
     bool process(const btBroadphaseProxy* proxy) override {
         if (result.m_closestHitFraction == 0.0f) return false;
