@@ -1,5 +1,6 @@
 #include "garage/chestCashScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -24,13 +25,13 @@ int slotNamed(const std::string& name) {
     return 0;
 }
 
+// Hours, minutes and seconds of the whole seconds left, rounded to the nearest: split after
+// rounding, so 59.6 s left carries into the minute and reads 0:01:00, never 0:00:60.
 std::string countdownText(float remaining) {
-    const long long hours = static_cast<long long>(remaining) / 3600;
-    const float rest = remaining - static_cast<float>(hours) * 3600.0f;
-    const int minutes = static_cast<int>(rest) / 60;
-    const int seconds = static_cast<int>(std::round(std::fmod(rest, 60.0f)));
+    const long long total = std::llround(std::max(remaining, 0.0f));
     char text[48];
-    std::snprintf(text, sizeof text, "%lld:%02d:%02d", hours, minutes, seconds);
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", total / 3600, total / 60 % 60,
+                  total % 60);
     return text;
 }
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "app/render/ui/AdvertOverlay.h"
 #include "app/render/ui/MinimapDrawer.h"
+#include "app/render/ui/SaveFailureNotice.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/packages/Minimap.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
@@ -69,6 +71,8 @@ void UiPass::draw(const platform::Engine& engine, const Viewport& viewport) {
             drawObject(engine, *object, layout);
     if (auto* ads = engine.service<platform::LocalAds>())
         drawAdverts(sprites_, text_, batch_, *ads, layout);
+    if (auto* store = engine.service<platform::PreferenceStore>())
+        drawSaveFailureNotice(text_, batch_, *store, layout);
     batch_.end();
 }
 

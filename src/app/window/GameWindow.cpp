@@ -99,4 +99,6 @@ Viewport GameWindow::viewport() const {
 
 void GameWindow::present() { SDL_GL_SwapWindow(window_); }
 
+std::uint32_t GameWindow::id() const { return SDL_GetWindowID(window_); }
+
 }  // namespace app

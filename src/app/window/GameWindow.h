@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <variant>
@@ -31,6 +32,8 @@ public:
     // The size in pixels the passes draw into; follows resizes.
     Viewport viewport() const;
     void present();
+    // SDL's number for the window, which its mouse events carry.
+    std::uint32_t id() const;
 
 private:
     GameWindow(SDL_Window* window, void* context, GlDialect dialect);

@@ -63,6 +63,11 @@ void WindowFrontEnd::afterFrame(platform::Engine& engine) {
         renderer_->draw(engine, viewport, poses_.get());
         ui_->draw(engine, viewport);
         if (screenshotDue) takeScreenshot();
+        if (keepFile_) {
+            kept_ = readFrame(viewport);
+            keptWritten_ = writePng(*kept_, *keepFile_);
+            keepFile_.reset();
+        }
         window_.present();
     }
     sound_.play(engine);

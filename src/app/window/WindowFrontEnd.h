@@ -12,6 +12,7 @@ union SDL_Event;
 #include "app/render/UiPass.h"
 #include "app/window/FramePacer.h"
 #include "app/window/GameWindow.h"
+#include "platform/render/TextureImage.h"
 
 namespace app {
 
@@ -40,6 +41,12 @@ public:
     // False when a requested screenshot could not be written.
     bool screenshotWritten() const { return screenshotWritten_; }
     const SceneRenderer& renderer() const { return *renderer_; }
+    // The next frame drawn is also written to FILE as PNG and kept: tests look at what the
+    // player saw at a step of their own choosing.
+    void keepNextFrame(std::filesystem::path file) { keepFile_ = std::move(file); }
+    // The last frame kept, with whether its file was written; none before the first.
+    const std::optional<platform::TextureImage>& keptFrame() const { return kept_; }
+    bool keptFrameWritten() const { return keptWritten_; }
 
 private:
     void takeScreenshot();
@@ -56,6 +63,9 @@ private:
     std::int64_t framesShown_ = 0;
     bool closed_ = false;
     bool screenshotWritten_ = false;
+    std::optional<std::filesystem::path> keepFile_;
+    std::optional<platform::TextureImage> kept_;
+    bool keptWritten_ = false;
 };
 
 }  // namespace app

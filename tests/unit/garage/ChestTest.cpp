@@ -136,6 +136,7 @@ TEST_F(Chest, OneSlotUnlocksPerFullWaitHoweverLongTheAppWasAway) {
     EXPECT_EQ(timer(), "1:00:00");
 }
 
+// Seconds round to the nearest whole one before the split, so a rounded-up 60 carries.
 TEST_F(Chest, CountdownShowsHoursWithoutLeadingZerosAndRoundsSeconds) {
     struct Case {
         double secondsLeft;
@@ -144,8 +145,9 @@ TEST_F(Chest, CountdownShowsHoursWithoutLeadingZerosAndRoundsSeconds) {
     openChest();
     const std::uint64_t opened = now;
     chest().msToWait = 120.0f;
-    for (const Case& c : {Case{7200.0, "2:00:00"}, Case{3725.4, "1:02:05"}, Case{61.0, "0:01:01"},
-                          Case{59.6, "0:00:60"}}) {
+    for (const Case& c : {Case{7200.0, "2:00:00"}, Case{3725.4, "1:02:05"}, Case{3599.6, "1:00:00"},
+                          Case{3599.4, "0:59:59"}, Case{61.0, "0:01:01"}, Case{59.6, "0:01:00"},
+                          Case{59.4, "0:00:59"}, Case{0.6, "0:00:01"}, Case{0.2, "0:00:00"}}) {
         now = opened + static_cast<std::uint64_t>((7200.0 - c.secondsLeft) * ticksPerSecond);
         engine().clock().set(now);
         frames(1);

@@ -3,7 +3,7 @@
 
 #include "app/render/GlShader.h"
 #include "app/render/GlTexture.h"
-#include "app/render/TexturedQuads.h"
+#include "app/render/ui/Quad.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/render/TexturedQuads.h"
+#include "app/render/ui/Quad.h"
 #include "platform/render/TextureImage.h"
 
 namespace app {

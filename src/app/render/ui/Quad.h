@@ -1,0 +1,28 @@
+#pragma once
+
+namespace app {
+
+// A rectangle on screen in pixels, from the top-left corner of the window.
+struct PixelRect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+// A part of a texture, in 0..1 texture coordinates, v from the top row.
+struct TextureRect {
+    float u0 = 0.0f;
+    float v0 = 0.0f;
+    float u1 = 1.0f;
+    float v1 = 1.0f;
+};
+
+struct Rgba {
+    float r = 1.0f;
+    float g = 1.0f;
+    float b = 1.0f;
+    float a = 1.0f;
+};
+
+}  // namespace app
