@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/packages/CarController.h"
+#include "platform/packages/VehicleFollowCamera.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/packages/Minimap.h"
+#include "platform/packages/MinimapOverlay.h"
 #include "platform/packages/ProjectileLauncher.h"
 #include "platform/physics/KinematicHold.h"
 #include "platform/render/Material.h"

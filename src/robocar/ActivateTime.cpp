@@ -1,6 +1,7 @@
 #include "robocar/ActivateTime.h"
 
-#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+
 
 namespace game {
 

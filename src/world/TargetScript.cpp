@@ -1,6 +1,6 @@
 #include "world/TargetScript.h"
 
-#include "platform/packages/Minimap.h"
+#include "platform/packages/MinimapMarker.h"
 #include "world/Debris.h"
 
 namespace game {

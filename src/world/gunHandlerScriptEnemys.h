@@ -4,7 +4,7 @@
 #include "level/SceneManagerG.h"
 #include "platform/audio/ClipName.h"
 #include "platform/core/Behaviour.h"
-#include "platform/packages/SplinePathFollower.h"
+#include "platform/render/ParticleEffect.h"
 
 namespace game {
 

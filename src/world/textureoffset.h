@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Behaviour.h"
-#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace game {
 

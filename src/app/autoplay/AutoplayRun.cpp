@@ -5,6 +5,7 @@
 
 #include "app/GameRun.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/autoplay/KeyFingers.h"
 #include "app/autoplay/StateDigest.h"
 #include "game/PreferenceKeys.h"
 #include "level/GameplayScript.h"

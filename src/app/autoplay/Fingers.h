@@ -3,7 +3,8 @@
 
 namespace platform {
 class Engine;
-}
+class UIButton;
+}  // namespace platform
 
 namespace app {
 
@@ -18,24 +19,11 @@ public:
     virtual void tap(const std::string& button) = 0;
 };
 
+// The button at BUTTON whose object is active in the hierarchy, or null.
+platform::UIButton* shownButton(const platform::Engine& engine, const std::string& button);
 // Whether BUTTON is on screen and usable now: what a player sees.
 bool buttonShown(const platform::Engine& engine, const std::string& button);
 // Whether BUTTON is on screen and held down.
 bool buttonHeld(const platform::Engine& engine, const std::string& button);
-
-// Fingers that work the buttons through their desktop keys, posted to the run's input like
-// a keyboard's: the game hears them at the next frame's start, and only a button that is on
-// screen answers its key.
-class KeyFingers : public Fingers {
-public:
-    explicit KeyFingers(platform::Engine& engine) : engine_(engine) {}
-    void press(const std::string& button) override;
-    void release(const std::string& button) override;
-    void tap(const std::string& button) override;
-
-private:
-    void post(const std::string& button, bool down);
-    platform::Engine& engine_;
-};
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/autoplay/Autoplay.h"
+#include "app/autoplay/KeyFingers.h"
 #include "app/scenario/CommandRunner.h"
 #include "app/scenario/ScriptError.h"
 #include "app/scenario/TargetResolver.h"

@@ -5,7 +5,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/packages/FollowBehind.h"
 #include "platform/physics/RigidBody.h"
 
 namespace platform {
@@ -56,10 +55,6 @@ void CarController::fixedUpdate() {
     const float yawRate = glm::radians(amount(turnRate)) * twoWay(steer) * share;
     const Vec3 spin = body->angularVelocity();
     body->setAngularVelocity(Vec3(spin.x, yawRate, spin.z));
-}
-
-void VehicleFollowCamera::lateUpdate() {
-    if (CarController* car = target.get()) placeBehind(object(), car->object(), distance, height);
 }
 
 }  // namespace platform

@@ -47,19 +47,4 @@ public:
     void fixedUpdate() override;
 };
 
-// Its follow camera: keeps behind and above the car it follows.
-class VehicleFollowCamera : public Component {
-public:
-    static void describe(ClassBuilder<VehicleFollowCamera>& c) {
-        c.field("target", &VehicleFollowCamera::target)
-            .field("distance", &VehicleFollowCamera::distance)
-            .field("height", &VehicleFollowCamera::height);
-    }
-    Ref<CarController> target;
-    float distance = 8.0f;
-    float height = 3.0f;
-
-    void lateUpdate() override;
-};
-
 }  // namespace platform

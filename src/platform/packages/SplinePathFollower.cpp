@@ -70,11 +70,4 @@ void SplinePathFollower::update() {
         object().setRotation(glm::quatLookAtLH(direction, Vec3(0.0f, 1.0f, 0.0f)));
 }
 
-void ContinuousSpinner::update() {
-    if (glm::length(axis) <= 0.0f) return;
-    const float radians = glm::radians(degreesPerSecond * engine().deltaTime());
-    object().setLocalRotation(object().localRotation() *
-                              glm::angleAxis(radians, glm::normalize(axis)));
-}
-
 }  // namespace platform

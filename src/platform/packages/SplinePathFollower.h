@@ -3,7 +3,6 @@
 
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
-#include "platform/render/ParticleEffect.h"  // older includes find the effect here
 
 namespace platform {
 
@@ -33,19 +32,5 @@ private:
     float resumeIn_ = 0.0f;
     float travelled_ = 0.0f;
 };
-
-// Turns its object about a local axis at a constant rate while enabled (path vehicles' wheels).
-class ContinuousSpinner : public Component {
-public:
-    static void describe(ClassBuilder<ContinuousSpinner>& c) {
-        c.field("axis", &ContinuousSpinner::axis)
-            .field("degreesPerSecond", &ContinuousSpinner::degreesPerSecond);
-    }
-    Vec3 axis{1.0f, 0.0f, 0.0f};
-    float degreesPerSecond = 360.0f;
-
-    void update() override;
-};
-
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawnPoses.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace platform {
 

@@ -20,14 +20,4 @@ public:
     Vec3 textureOffset{0.0f};  // x, y of "_MainTex"; z unused
 };
 
-// Draws a mesh of the procedural set with a material.
-class MeshRenderer : public Component {
-public:
-    static void describe(ClassBuilder<MeshRenderer>& c) {
-        c.field("mesh", &MeshRenderer::mesh).field("material", &MeshRenderer::material);
-    }
-    std::string mesh = "cube";
-    Ref<Material> material;
-};
-
 }  // namespace platform

@@ -41,14 +41,4 @@ private:
     std::vector<Binding> onRelease_;
 };
 
-// Marks an overlay (dialog, advert, lock mark) that keeps pointers from reaching what lies
-// under its rectangle; one that takes the whole screen (a dialog) also shades what is under it.
-class PointerBlocker : public Component {
-public:
-    static void describe(ClassBuilder<PointerBlocker>& c) {
-        c.field("wholeScreen", &PointerBlocker::wholeScreen);
-    }
-    bool wholeScreen = false;
-};
-
 }  // namespace platform

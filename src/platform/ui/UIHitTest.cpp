@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/PointerBlocker.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILayout.h"
 

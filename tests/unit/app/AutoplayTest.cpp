@@ -7,6 +7,7 @@
 #include "app/GameRun.h"
 #include "app/Paths.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/autoplay/KeyFingers.h"
 #include "app/autoplay/StateDigest.h"
 #include "game/PreferenceKeys.h"
 

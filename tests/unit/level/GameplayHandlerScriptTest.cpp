@@ -1,6 +1,6 @@
 #include "../support/GameFixture.h"
 #include "level/GameplayHandlerScript.h"
-#include "platform/packages/CarController.h"
+#include "platform/packages/VehicleFollowCamera.h"
 
 using game::GameplayHandlerScript;
 using nlohmann::json;

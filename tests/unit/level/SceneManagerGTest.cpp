@@ -1,6 +1,6 @@
 #include "GameplaySceneFixture.h"
 #include "garage/WheelRotateScript1.h"
-#include "platform/packages/Minimap.h"
+#include "platform/packages/MinimapOverlay.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/ui/UIText.h"

@@ -2,6 +2,7 @@
 // placed by their rectangles, and overlays keep them from what lies under.
 #include "PlatformFixture.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/PointerBlocker.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/UIButton.h"
 

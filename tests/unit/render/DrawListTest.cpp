@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "RobocarFixture.h"
 #include "platform/anim/Animator.h"
-#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/UIText.h"
 #include "robocar/grenadeScript.h"
 

@@ -1,6 +1,6 @@
 #include "RobocarFixture.h"
 #include "platform/anim/Animator.h"
-#include "platform/packages/Minimap.h"
+#include "platform/packages/MinimapOverlay.h"
 #include "platform/packages/ThirdPersonCamera.h"
 #include "platform/packages/VehicleCameraController.h"
 #include "robocar/AnimControllerScript.h"

@@ -1,6 +1,6 @@
 #include "WorldFixture.h"
 #include "level/GameplayScript.h"
-#include "platform/packages/Minimap.h"
+#include "platform/packages/MinimapMarker.h"
 #include "world/TargetScript.h"
 
 using game::GameplayScript;

@@ -1,4 +1,5 @@
 #include "WorldFixture.h"
+#include "platform/packages/ContinuousSpinner.h"
 #include "platform/packages/SplinePathFollower.h"
 #include "platform/physics/RigidBody.h"
 #include "world/TargetScript.h"

@@ -5,7 +5,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/packages/Minimap.h"
+#include "platform/packages/MinimapMarker.h"
+#include "platform/packages/MinimapOverlay.h"
 
 namespace app {
 

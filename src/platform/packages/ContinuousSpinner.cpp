@@ -1,0 +1,15 @@
+#include "platform/packages/ContinuousSpinner.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+
+void ContinuousSpinner::update() {
+    if (glm::length(axis) <= 0.0f) return;
+    const float radians = glm::radians(degreesPerSecond * engine().deltaTime());
+    object().setLocalRotation(object().localRotation() *
+                              glm::angleAxis(radians, glm::normalize(axis)));
+}
+
+}  // namespace platform

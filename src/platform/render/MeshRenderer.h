@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "platform/core/ClassBuilder.h"
+#include "platform/core/Component.h"
+#include "platform/render/Material.h"
+
+namespace platform {
+
+// Draws a mesh of the procedural set with a material.
+class MeshRenderer : public Component {
+public:
+    static void describe(ClassBuilder<MeshRenderer>& c) {
+        c.field("mesh", &MeshRenderer::mesh).field("material", &MeshRenderer::material);
+    }
+    std::string mesh = "cube";
+    Ref<Material> material;
+};
+
+}  // namespace platform
