@@ -2,6 +2,7 @@
 
 #include "game/SceneArrays.h"
 #include "level/GameplayScript.h"
+#include "level/LevelLookup.h"
 
 namespace game {
 
@@ -51,7 +52,7 @@ void StartSceneHandler::HideCams() {
 void StartSceneHandler::SoundGPON() { setEntryActive(Sounds, 1, true); }
 
 void StartSceneHandler::OnButtons() {
-    if (auto* gameplay = findComponent<GameplayScript>()) gameplay->ShowGameButtons();
+    if (auto* gameplay = missionController(engine())) gameplay->ShowGameButtons();
 }
 
 }  // namespace game

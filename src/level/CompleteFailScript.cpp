@@ -3,6 +3,7 @@
 #include "game/Adverts.h"
 #include "game/Layers.h"
 #include "game/SceneArrays.h"
+#include "level/LevelLookup.h"
 #include "level/LevelPlay.h"
 #include "level/lastCheckPointScript.h"
 #include "platform/ads/AdsFacade.h"

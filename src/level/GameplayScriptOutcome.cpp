@@ -5,6 +5,7 @@
 #include "game/PreferenceKeys.h"
 #include "game/Progress.h"
 #include "level/GameplayScript.h"
+#include "level/LevelLookup.h"
 #include "level/SceneManagerG.h"
 #include "platform/ads/AdsFacade.h"
 #include "platform/audio/AudioSource.h"
@@ -67,7 +68,7 @@ bool GameplayScript::ReviveLevel() {
     platform::setActive(plzwait, false);
     platform::setActive(GameFailDialog, false);
     if (auto* music = namedComponent<platform::AudioSource>(engine(), "GPSound")) music->Play();
-    const auto* manager = SceneManagerG::MyManager.get();
+    const auto* manager = levelManager(engine());
     const auto* body = manager ? manager->activeCar.get() : nullptr;
     platform::setActive(body && body->name() == "Robo" ? RoboControl : CarControl, true);
     ShowGameButtons();

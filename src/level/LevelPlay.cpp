@@ -6,11 +6,6 @@
 
 namespace game {
 
-SceneManagerG* levelManager(const platform::Engine& engine) {
-    if (auto* manager = SceneManagerG::MyManager.get()) return manager;
-    return engine.findComponent<SceneManagerG>();
-}
-
 int levelInPlay(const platform::Engine& engine, const SceneManagerG* manager) {
     if (manager) return manager->levelNo;
     return playableLevel(

@@ -13,9 +13,6 @@ inline bool isPlayerBody(const platform::Collider& other) {
     return contactObject(other)->tag() == tags::Player;
 }
 
-// The scene's level root: its registered instance, else the first found by type.
-SceneManagerG* levelManager(const platform::Engine& engine);
-
 // The level being played, as the level root read it; the stored progress without one (the
 // caller's class uses the preference store).
 int levelInPlay(const platform::Engine& engine, const SceneManagerG* manager);

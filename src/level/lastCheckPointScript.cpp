@@ -1,5 +1,6 @@
 #include "level/lastCheckPointScript.h"
 
+#include "level/LevelLookup.h"
 #include "level/LevelPlay.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Finite.h"

@@ -1,5 +1,6 @@
 #include "world/TargetScript.h"
 
+#include "level/LevelLookup.h"
 #include "platform/packages/MinimapMarker.h"
 #include "world/Debris.h"
 
@@ -49,7 +50,7 @@ void TargetScript::reportKill() {
     // Hits that land before the removal takes effect must not count the enemy again,
     // whatever the minimap does with the marker meanwhile.
     killReported = true;
-    GameplayScript* gameplay = MyGameplay ? MyGameplay.get() : GameplayScript::MyGameplay.get();
+    GameplayScript* gameplay = MyGameplay ? MyGameplay.get() : missionController(engine());
     if (gameplay) gameplay->countchkpoint();
 }
 

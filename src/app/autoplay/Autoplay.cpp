@@ -4,6 +4,7 @@
 
 #include "game/Layers.h"
 #include "level/GameplayScript.h"
+#include "level/LevelLookup.h"
 #include "level/SceneManagerG.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -92,7 +93,7 @@ void Autoplay::step() {
     if (outcome_ != Outcome::Playing) return;
     if (buttonShown(engine_, skipButton)) return fingers_.tap(skipButton);
     if (buttonShown(engine_, okButton)) return fingers_.tap(okButton);
-    auto* manager = game::SceneManagerG::MyManager.get();
+    auto* manager = game::levelManager(engine_);
     SceneObject* body = manager ? manager->activeCar.get() : nullptr;
     if (!body || !body->activeInHierarchy()) return;
     const bool inCar = body->name() == "Car";
@@ -178,7 +179,7 @@ void Autoplay::noteOutcome() {
         down = down || health->isDead();
     if (down && !bodyWasDown_) ++deaths_;
     bodyWasDown_ = down;
-    auto* gameplay = game::GameplayScript::MyGameplay.get();
+    auto* gameplay = game::missionController(engine_);
     if (!gameplay) return;
     if (gameplay->GameCompleteDialog && gameplay->GameCompleteDialog->activeInHierarchy()) {
         outcome_ = Outcome::Won;

@@ -9,6 +9,7 @@
 #include "app/autoplay/StateDigest.h"
 #include "game/PreferenceKeys.h"
 #include "level/GameplayScript.h"
+#include "level/LevelLookup.h"
 
 namespace app {
 namespace {
@@ -37,7 +38,7 @@ int runAutoplayLevel(const std::filesystem::path& assetsDir, int level, double l
            engine.timeSeconds() < limitSeconds && engine.timeSeconds() - lastKill < stuckSeconds) {
         autoplay.step();
         engine.runFrame(frameSeconds);
-        const auto* gameplay = game::GameplayScript::MyGameplay.get();
+        const auto* gameplay = game::missionController(engine);
         if (levelStart < 0.0 && gameplay && gameplay->TotalEnemy > 0)
             levelStart = engine.timeSeconds();
         if (game::GameplayScript::EnemyKill != kills) {
