@@ -31,6 +31,10 @@ WindowedOptions windowedOptions(const CommandLine& line) {
     options.framesPerSecond = line.framesPerSecond;
     if (line.scriptFile) options.script = *line.scriptFile;
     if (line.screenshotFile) options.screenshot = {*line.screenshotFile, line.screenshotAfter};
+    if (line.action == CommandLine::Action::Autoplay) {
+        options.autoplayLevel = line.level;
+        options.autoplayTimeLimit = line.timeLimit;
+    }
     return options;
 }
 
@@ -57,6 +61,7 @@ int runApp(int argc, char** argv) {
         case CommandLine::Action::Demo:
             return runHeadlessDemo(assetsDir(), dataDir(line.dataDir), std::cout);
         case CommandLine::Action::Autoplay:
+            if (!line.headless) return runWindowed(windowedOptions(line), std::cout, std::cerr);
             return runAutoplayLevel(assetsDir(), line.level, line.timeLimit, std::cout);
         case CommandLine::Action::Window:
             return runWindowed(windowedOptions(line), std::cout, std::cerr);

@@ -127,17 +127,17 @@ const char* usageText() {
            "  robocar --headless --demo [--data-dir PATH]\n"
            "      play from the main menu through level 1 and back, printing each step;\n"
            "      exit 0 played and saved, 1 a step did not happen, 3 the game was not saved\n"
-           "  robocar --headless --autoplay [--level N] [--time-limit SECONDS]\n"
-           "      play level N (1 unless told) with the autoplay; prints\n"
-           "      \"level N: won|lost T s K kills D deaths\" and what it did in the car,\n"
-           "      exit 0 only when won\n"
+           "  robocar [--headless] --autoplay [--level N] [--time-limit SECONDS]\n"
+           "      play level N (1 unless told) with the autoplay, in the window unless\n"
+           "      --headless; prints \"level N: won|lost T s K kills D deaths\" and what it\n"
+           "      did in the car, exit 0 only when won\n"
            "  --data-dir PATH (or ROBOCAR_DATA_DIR) chooses the folder of the saved game\n";
 }
 
 std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
     Arguments in(args);
-    bool headless = false;
+    bool& headless = line.headless;
     bool windowOption = false;
     bool afterGiven = false;
     bool levelGiven = false;
@@ -177,11 +177,13 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
     } catch (const BadCommandLine& problem) {
         return std::string(problem.what());
     }
-    const bool headlessAction = line.action == CommandLine::Action::Demo ||
-                                line.action == CommandLine::Action::Autoplay;
-    if (headlessAction && !headless)
-        return std::string("the demo and the autoplay run headless only: add --headless");
-    if (headless && !headlessAction) return std::string("--headless needs --demo or --autoplay");
+    const bool autoplay = line.action == CommandLine::Action::Autoplay;
+    if (line.action == CommandLine::Action::Demo && !headless)
+        return std::string("the demo runs headless only: add --headless");
+    if (headless && line.action != CommandLine::Action::Demo && !autoplay)
+        return std::string("--headless needs --demo or --autoplay");
+    if (autoplay && line.scriptFile)
+        return std::string("--script and --autoplay do not go together");
     if (levelGiven && line.action != CommandLine::Action::Autoplay)
         return std::string("--level and --time-limit go with --autoplay");
     if (headless && windowOption)

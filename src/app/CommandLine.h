@@ -14,6 +14,7 @@ struct CommandLine {
     std::optional<std::string> storeFile;  // scenario --store
     bool verbose = false;                  // scenario --verbose
     std::optional<std::string> dataDir;    // --data-dir
+    bool headless = false;                 // --headless (the demo; the autoplay without a window)
     int level = 1;                         // --autoplay --level N
     double timeLimit = 900.0;              // --autoplay --time-limit SECONDS of game time
 

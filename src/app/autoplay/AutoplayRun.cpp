@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "app/FrontEnd.h"
 #include "app/GameRun.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/KeyFingers.h"
@@ -21,7 +22,7 @@ constexpr double stuckSeconds = 180.0;
 }  // namespace
 
 int runAutoplayLevel(const std::filesystem::path& assetsDir, int level, double limitSeconds,
-                     std::ostream& out) {
+                     std::ostream& out, FrontEnd* frontEnd) {
     auto store = platform::PreferenceStore::inMemory();
     store->setInt(game::keys::CurrentLevel, level);
     GameRun run(assetsDir, *store, platform::LocalAds::Mode::Scripted);
@@ -35,9 +36,10 @@ int runAutoplayLevel(const std::filesystem::path& assetsDir, int level, double l
     double lastKill = 0.0;
     int kills = 0;
     while (autoplay.outcome() == Autoplay::Outcome::Playing &&
-           engine.timeSeconds() < limitSeconds && engine.timeSeconds() - lastKill < stuckSeconds) {
+           engine.timeSeconds() < limitSeconds && engine.timeSeconds() - lastKill < stuckSeconds &&
+           !(frontEnd && frontEnd->closed())) {
         autoplay.step();
-        engine.runFrame(frameSeconds);
+        playFrame(engine, frontEnd, frameSeconds);
         const auto* gameplay = game::missionController(engine);
         if (levelStart < 0.0 && gameplay && gameplay->TotalEnemy > 0)
             levelStart = engine.timeSeconds();

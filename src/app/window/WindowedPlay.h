@@ -19,11 +19,14 @@ struct WindowedOptions {
     // left alone); play goes on in the window once it ends.
     std::optional<std::filesystem::path> script;
     std::optional<ScreenshotRequest> screenshot;
+    // The autoplay playing this level in the window, for a person to watch.
+    std::optional<int> autoplayLevel;
+    double autoplayTimeLimit = 900.0;
 };
 
-// Plays in a window until it is closed, the game quits or the screenshot is taken.
-// Returns 2 with one line on ERR when no window can be opened, 1 when the script fails or
-// the screenshot is not written, 0 otherwise.
+// Plays in a window until it is closed, the game quits, the screenshot is taken or the
+// autoplay's level ends. Returns 2 with one line on ERR when no window can be opened, 1 when
+// the script fails, the autoplay does not win or the screenshot is not written, 0 otherwise.
 int runWindowed(const WindowedOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

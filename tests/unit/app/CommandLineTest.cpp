@@ -49,6 +49,13 @@ TEST(CommandLine, ReadsTheCommandsAndTheirOptions) {
     EXPECT_EQ(autoplay.level, 7);
     EXPECT_EQ(parse({"--headless", "--autoplay"}).level, 1);
     EXPECT_EQ(parse({"--headless", "--autoplay", "--time-limit=60"}).timeLimit, 60.0);
+    EXPECT_TRUE(autoplay.headless);
+    // Without --headless the autoplay plays in the window, which takes the window's options.
+    const CommandLine watched = parse({"--autoplay", "--level", "3", "--gles", "--fps", "30"});
+    EXPECT_EQ(watched.action, Action::Autoplay);
+    EXPECT_FALSE(watched.headless);
+    EXPECT_EQ(watched.level, 3);
+    EXPECT_TRUE(watched.gles);
 }
 
 TEST(CommandLine, RejectsWhatItDoesNotKnowWithTheReason) {
@@ -58,8 +65,8 @@ TEST(CommandLine, RejectsWhatItDoesNotKnowWithTheReason) {
         {{"scenario"}, "scenario needs at least one FILE"},
         {{"scenario", "--store"}, "--store needs a value"},
         {{"scenario", "--seed", "3", "a"}, "unknown option for scenario: --seed"},
-        {{"--demo"}, "the demo and the autoplay run headless only: add --headless"},
-        {{"--autoplay"}, "the demo and the autoplay run headless only: add --headless"},
+        {{"--demo"}, "the demo runs headless only: add --headless"},
+        {{"--autoplay", "--script", "s.scenario"}, "--script and --autoplay do not go together"},
         {{"--headless"}, "--headless needs --demo or --autoplay"},
         {{"--headless", "--autoplay", "--level", "11"},
          "--level needs a whole number from 1 to 10, not 11"},
