@@ -22,8 +22,14 @@ def _fades(obj, seconds):
     return obj.add("SceneEvent", delay=seconds, bindings=[remove(obj)])
 
 
-def _flash(obj, paint, seconds):
-    return obj.add("ParticleEffect", duration=seconds, color=list(values.COLOURS[paint]))
+def _flash(obj, paint, seconds, look=None):
+    fields = {"look": look} if look else {}
+    return obj.add("ParticleEffect", duration=seconds, color=list(values.COLOURS[paint]), **fields)
+
+
+def explosion_flash(obj, seconds):
+    """A fireball that swells and dies into smoke, with debris thrown out of it."""
+    return _flash(obj, "fire", seconds, "explosion")
 
 
 def _ball_look(ids, palette, paint, diameter):
@@ -43,8 +49,8 @@ def blast(ids, palette):
     obj = SceneObject(ids, BLAST, tag=values.TAG_EFFECT, layer=EFFECTS)
     obj.add("SphereCollider", radius=radius, isTrigger=True).add("EffectBlast")
     camera_shake.near_player(obj)
-    _flash(obj, "fire", values.BLAST_SECONDS)
-    return _fades(obj, values.BLAST_SECONDS).adopt(_ball_look(ids, palette, "fire", 2 * radius))
+    explosion_flash(obj, values.BLAST_SECONDS)
+    return _fades(obj, values.BLAST_SECONDS)
 
 
 def missile_explosion(ids, palette):
@@ -54,15 +60,16 @@ def missile_explosion(ids, palette):
     obj.add("ExplosionPhysicsForce", explosionForce=values.MISSILE_EXPLOSION_FORCE, Missile=True)
     camera_shake.near_player(obj)
     sound_at(obj, "explosion", play_on_enable=True)
-    _flash(obj, "fire", values.EXPLOSION_SECONDS)
-    return _fades(obj, values.EXPLOSION_SECONDS).adopt(_ball_look(ids, palette, "fire", 3))
+    explosion_flash(obj, values.EXPLOSION_SECONDS)
+    return _fades(obj, values.EXPLOSION_SECONDS)
 
 
 def _wreck(ids, palette, name, *, burning=False):
     obj = SceneObject(ids, name, tag=values.TAG_EFFECT, layer=EFFECTS)
     for k, (offset, size) in enumerate(values.DEBRIS_PIECES, 1):
         obj.adopt(solid(ids, f"Piece{k}", "cube", palette["charred"], position=offset, size=size))
-    return _flash(obj, "fire" if burning else "charred", values.SMOKE_SECONDS)
+    # A burning wreck's smoke starts as flame at its base.
+    return _flash(obj, "fire" if burning else "charred", values.SMOKE_SECONDS, "smoke")
 
 
 def enemy_debris(ids, palette):
@@ -89,7 +96,7 @@ def car_explosion(ids, palette):
     obj = SceneObject(ids, "FxExplosion", tag=values.TAG_EFFECT, layer=EFFECTS)
     obj.add("ExplosionEffect", multiplier=1.0)
     sound_at(obj, "explosion", play_on_enable=True)
-    return _flash(obj, "fire", values.EXPLOSION_SECONDS).adopt(_ball_look(ids, palette, "fire", 3))
+    return explosion_flash(obj, values.EXPLOSION_SECONDS)
 
 
 # Each makes one file, named after its object: templates, and resources loaded by name.

@@ -6,7 +6,7 @@ second child, the point soldiers look at. Its first child is what turns toward t
 the gun of a gunner, a tank or a robot chaser (gunHandlerScriptEnemys swivels it), a camel's
 head. Robots and camels walk over the level's navigation mesh on dynamic bodies."""
 
-from . import effects, values
+from . import effects, enemy_looks, values
 from .builder import SceneObject, ref
 from .physics import body, standing_box
 from .shapes import solid
@@ -37,28 +37,28 @@ def _gunner(holder, muzzle, weapon, **flags):
                       radiusYouWant=values.GUNNER_RADIUS, **flags)
 
 
-def _swivel_gun(ids, palette, obj, weapon):
+def _swivel_gun(ids, palette, obj, kind_name, weapon):
     """A gun that swivels about the vertical at the height where a level ray meets a car."""
     mount = SceneObject(ids, "Gun", layer=ENEMY_LAYER, position=(0, values.ENEMY_GUN_HEIGHT, 0))
     muzzle = _muzzle_and_barrel(ids, palette, mount)
     _gunner(obj, muzzle, weapon)
-    return mount
+    return enemy_looks.dress_gun(ids, palette, kind_name, mount, ENEMY_LAYER)
 
 
-def _high_gun(ids, palette, kind, weapon):
+def _high_gun(ids, palette, kind_name, kind, weapon):
     """On a roof or an overpass the gun tilts down at the player: it aims as a whole, its
     muzzle on its own forward axis, so its ray runs through the aim point."""
     mount = SceneObject(ids, "Gun", layer=ENEMY_LAYER,
                         position=(0, kind.size[1] + values.ENEMY_GUN_GAP, 0))
     muzzle = _muzzle_and_barrel(ids, palette, mount)
     _gunner(mount, muzzle, weapon, LookAtLimit=False)
-    return mount
+    return enemy_looks.dress_gun(ids, palette, kind_name, mount, ENEMY_LAYER)
 
 
-def _head(ids, palette, kind):
-    return solid(ids, "Head", "cube", palette["iron"],
-                 position=(0, kind.size[1] + values.ENEMY_HEAD_SIZE[1] / 2, 0),
-                 size=values.ENEMY_HEAD_SIZE, layer=ENEMY_LAYER)
+def _head(ids, palette, kind_name, kind):
+    size = values.ENEMY_HEAD_SIZE
+    return enemy_looks.head(ids, palette, kind_name, "Head", (0, kind.size[1] + size[1] / 2, 0),
+                            size, palette["iron"], ENEMY_LAYER)
 
 
 def _walk_cycle(obj, height):
@@ -105,23 +105,22 @@ def enemy(ids, palette, name, kind_name, *, health, position=(0, 0, 0), active=T
                       position=(0, height + values.ENEMY_HEALTH_BAR_GAP, 0))
     bar.add("UIImage", sprite="enemy_health_bar")
     if kind.weapon and raised:
-        first = _high_gun(ids, palette, kind, kind.weapon)
+        first = _high_gun(ids, palette, kind_name, kind, kind.weapon)
     elif kind.weapon:
-        first = _swivel_gun(ids, palette, obj, kind.weapon)
+        first = _swivel_gun(ids, palette, obj, kind_name, kind.weapon)
     else:
-        first = _head(ids, palette, kind)
+        first = _head(ids, palette, kind_name, kind)
     obj.adopt(
         first,
         SceneObject(ids, "LookPoint", layer=ENEMY_LAYER,
                     position=(0, height * values.ENEMY_LOOK_HEIGHT, 0)),
         SceneObject(ids, "MissileTarget", tag=values.TAG_MISSILE, layer=ENEMY_LAYER,
                     position=(0, height * values.ENEMY_TARGET_HEIGHT, 0)),
-        solid(ids, "Body", kind.mesh, palette[kind.paint], position=(0, height / 2, 0),
-              size=kind.size, layer=ENEMY_LAYER),
+        enemy_looks.body(ids, palette, kind_name, height, ENEMY_LAYER),
         bar,
     )
     if kind.walking:
-        head = first if not kind.weapon else _head(ids, palette, kind)
+        head = first if not kind.weapon else _head(ids, palette, kind_name, kind)
         if kind.weapon:
             obj.adopt(head)
         _walker(obj, kind, kind.walking, head)
@@ -158,8 +157,7 @@ def _soldier(ids, palette, name, position):
     size = values.SOLDIER_SIZE
     soldier = SceneObject(ids, name, position=position)
     muzzle = SceneObject(ids, "Muzzle", position=values.SOLDIER_MUZZLE)
-    soldier.adopt(solid(ids, "Body", "cube", palette["soldier"], position=(0, size[1] / 2, 0),
-                        size=size), muzzle)
+    soldier.adopt(enemy_looks.body(ids, palette, "soldier", size[1]), muzzle)
     soldier.add("NavAgent", radius=size[0] / 2, height=size[1],
                 acceleration=values.WALKER_ACCELERATION, speed=0)
     _walk_cycle(soldier, size[1])

@@ -83,19 +83,29 @@ def _robo_height():
 
 
 def _robo_model(ids, palette, skin):
-    """The robot's looks under one object, which the jumps lift; limbs hang from joints."""
+    """The robot's looks under one object, which the jumps lift; limbs hang from joints, and
+    each part's trim moves with it."""
     model = SceneObject(ids, robot.MODEL, layer=PLAYER_LAYER)
+    holders = {}
     for name, paint, centre, size in values.ROBO_PARTS:
         material = skin if paint == "skin" else palette[paint]
         if name not in values.ROBO_LIMBS:
             model.adopt(solid(ids, name, "cube", material, position=centre, size=size,
                               layer=PLAYER_LAYER))
+            holders[name] = (model, (0, 0, 0))
             continue
         x, y, z = centre
-        joint = SceneObject(ids, name, layer=PLAYER_LAYER, position=(x, y + size[1] / 2, z))
+        joint_at = (x, y + size[1] / 2, z)
+        joint = SceneObject(ids, name, layer=PLAYER_LAYER, position=joint_at)
         model.adopt(joint.adopt(solid(ids, "Look", "cube", material,
                                       position=(0, -size[1] / 2, 0), size=size,
                                       layer=PLAYER_LAYER)))
+        holders[name] = (joint, joint_at)
+    for part, name, mesh, paint, centre, size in values.ROBO_TRIM:
+        holder, origin = holders[part]
+        local = tuple(c - o for c, o in zip(centre, origin))
+        holder.adopt(solid(ids, name, mesh, palette[paint], position=local, size=size,
+                           layer=PLAYER_LAYER))
     return model
 
 

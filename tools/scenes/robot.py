@@ -2,7 +2,7 @@
 jumps and the rocket attack), the hand it throws grenades from, the jump effect, and the
 grenade template."""
 
-from . import camera_shake, values
+from . import camera_shake, effects, values
 from .builder import SceneObject, call
 from .shapes import solid
 from .widgets import sound_at
@@ -136,9 +136,7 @@ def grenade(ids, palette):
               Missile=True)
     camera_shake.near_player(blast)
     sound_at(blast, "grenade", play_on_enable=True)
-    blast.add("ParticleEffect", duration=values.EXPLOSION_SECONDS,
-              color=list(values.COLOURS["fire"]))
-    blast.adopt(solid(ids, "Look", "sphere", palette["fire"], size=(3, 3, 3)))
+    effects.explosion_flash(blast, values.EXPLOSION_SECONDS)
     return obj.adopt(blast)
 
 

@@ -230,16 +230,14 @@ COLOURS = {
     "plinth": (0.25, 0.27, 0.32),
 }
 
-# An enemy: mesh, paint, size, mass when it falls in as an extra, and its weapon (None: it
-# only chases).
-# An enemy: mesh, paint, size, mass on a dynamic body, its weapon (None: it only chases) and
-# how it walks (None: it stands; "Robo" or "Camel": it chases the player).
-EnemyKind = namedtuple("EnemyKind", "mesh paint size mass weapon walking")
+# An enemy: size, mass on a dynamic body, its weapon (None: it only chases) and how it walks
+# (None: it stands; "Robo" or "Camel": it chases the player). Its looks are in enemy_looks.
+EnemyKind = namedtuple("EnemyKind", "size mass weapon walking")
 ENEMY_KINDS = {
-    "gunner": EnemyKind("cylinder", "enemy_orange", (1.6, 2.4, 1.6), 800, "turret", None),
-    "chaser": EnemyKind("cube", "enemy_red", (1.4, 2.6, 1.4), 300, "shooter", "Robo"),
-    "camel": EnemyKind("cube", "enemy_amber", (1.2, 2.0, 2.6), 400, None, "Camel"),
-    "tank": EnemyKind("cube", "enemy_crimson", (3.0, 1.6, 4.0), 6000, "bazooka", None),
+    "gunner": EnemyKind((1.6, 2.4, 1.6), 800, "turret", None),
+    "chaser": EnemyKind((1.4, 2.6, 1.4), 300, "shooter", "Robo"),
+    "camel": EnemyKind((1.2, 2.0, 2.6), 400, None, "Camel"),
+    "tank": EnemyKind((3.0, 1.6, 4.0), 6000, "bazooka", None),
 }
 ENEMY_HEAD_SIZE = (0.7, 0.6, 0.9)
 # Walkers speed up and slow down this fast (units per second squared); in step, their bodies
@@ -299,6 +297,25 @@ ROBO_PARTS = [
     ("LegR", "police_navy", (0.35, 0.7, 0), (0.5, 1.4, 0.7)),
     ("ArmL", "police_navy", (-1.05, 2.2, 0), (0.4, 1.4, 0.5)),
     ("ArmR", "police_navy", (1.05, 2.2, 0), (0.4, 1.4, 0.5)),
+]
+# Trim on the robot's parts, so it reads as a police robot from behind and in front: the
+# part it rides on, then name, mesh, paint, centre and size as in ROBO_PARTS.
+ROBO_TRIM = [
+    ("Head", "Visor", "cube", "shot_player", (0, 3.45, 0.41), (0.62, 0.18, 0.04)),
+    ("Head", "SirenRed", "cube", "light_bar", (-0.2, 3.82, 0), (0.36, 0.14, 0.34)),
+    ("Head", "SirenBlue", "cube", "police_blue", (0.2, 3.82, 0), (0.36, 0.14, 0.34)),
+    ("Torso", "Badge", "cube", "hazard", (0, 2.6, 0.52), (0.42, 0.42, 0.04)),
+    ("Torso", "Pack", "cube", "police_white", (0, 2.35, -0.65), (1.1, 1.0, 0.3)),
+    ("Torso", "PackStripe", "cube", "police_blue", (0, 2.35, -0.81), (1.12, 0.24, 0.03)),
+    ("Torso", "Belt", "cube", "iron", (0, 1.5, 0), (1.5, 0.22, 1.05)),
+    ("ArmL", "PadL", "cube", "police_white", (-1.05, 2.95, 0), (0.62, 0.34, 0.72)),
+    ("ArmR", "PadR", "cube", "police_white", (1.05, 2.95, 0), (0.62, 0.34, 0.72)),
+    ("ArmL", "HandL", "cube", "iron", (-1.05, 1.42, 0.02), (0.46, 0.36, 0.56)),
+    ("ArmR", "HandR", "cube", "iron", (1.05, 1.42, 0.02), (0.46, 0.36, 0.56)),
+    ("LegL", "KneeL", "cube", "police_white", (-0.35, 0.8, 0.36), (0.4, 0.32, 0.06)),
+    ("LegR", "KneeR", "cube", "police_white", (0.35, 0.8, 0.36), (0.4, 0.32, 0.06)),
+    ("LegL", "FootL", "cube", "iron", (-0.35, 0.12, 0.1), (0.6, 0.24, 0.95)),
+    ("LegR", "FootR", "cube", "iron", (0.35, 0.12, 0.1), (0.6, 0.24, 0.95)),
 ]
 # Limbs swing from their top end: hips and shoulders.
 ROBO_LIMBS = ("LegL", "LegR", "ArmL", "ArmR")

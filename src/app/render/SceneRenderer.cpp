@@ -1,5 +1,7 @@
 #include "app/render/SceneRenderer.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -15,6 +17,7 @@ constexpr int shadowMapSize = 2048;
 // The sun's view covers this far around the point the camera looks at.
 constexpr float shadowReach = 60.0f;
 constexpr float shadowFocusAhead = 25.0f;
+constexpr int sparkFloats = 9;
 
 platform::TextureImage whitePixel() {
     platform::TextureImage image(1, 1);
@@ -58,9 +61,11 @@ SceneRenderer::SceneRenderer(GlDialect dialect, const RenderSettings& settings)
     sparkArray_ = quadArray(sparkCorners_);
     gl::glGenBuffers(1, &sparkInstances_);
     gl::glBindBuffer(GL_ARRAY_BUFFER, sparkInstances_);
-    for (GLuint attribute : {1u, 2u}) {
+    // Per spark: centre and size, colour and alpha, hardness of its edge.
+    for (GLuint attribute : {1u, 2u, 3u}) {
         gl::glEnableVertexAttribArray(attribute);
-        gl::glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+        gl::glVertexAttribPointer(attribute, attribute == 3u ? 1 : 4, GL_FLOAT, GL_FALSE,
+                                  sparkFloats * sizeof(float),
                                   reinterpret_cast<const void*>((attribute - 1) * 4 * sizeof(float)));
         gl::glVertexAttribDivisor(attribute, 1);
     }
@@ -225,16 +230,17 @@ void SceneRenderer::drawWorld(const platform::DrawList& list, const platform::Li
 
 void SceneRenderer::drawSparks(const platform::DrawList& list) {
     if (list.billboards.empty()) return;
-    std::vector<float> instances;
-    instances.reserve(list.billboards.size() * 8);
-    for (const auto& b : list.billboards)
-        instances.insert(instances.end(), {b.position.x, b.position.y, b.position.z, b.size,
-                                           b.colour.x, b.colour.y, b.colour.z, b.alpha});
+    std::vector<const platform::Billboard*> covering;
+    std::vector<const platform::Billboard*> glowing;
+    for (const auto& b : list.billboards) (b.glows ? glowing : covering).push_back(&b);
+    // Smoke and debris cover what lies behind them, so the furthest go first.
+    const platform::Vec3 eye = list.camera.eye;
+    std::stable_sort(covering.begin(), covering.end(), [&](const auto* a, const auto* b) {
+        return glm::length(a->position - eye) > glm::length(b->position - eye);
+    });
     gl::glEnable(GL_DEPTH_TEST);
     gl::glDepthMask(GL_FALSE);
     gl::glEnable(GL_BLEND);
-    // Sparks add light: a burst glows brighter where they overlap.
-    gl::glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     sparks_.use();
     setMatrix(sparks_.uniform("viewProjection"), list.camera.projection * list.camera.view);
     const glm::mat4& v = list.camera.view;
@@ -242,13 +248,28 @@ void SceneRenderer::drawSparks(const platform::DrawList& list) {
     setVec3(sparks_.uniform("cameraUp"), {v[0][1], v[1][1], v[2][1]});
     gl::glBindVertexArray(sparkArray_);
     gl::glBindBuffer(GL_ARRAY_BUFFER, sparkInstances_);
-    gl::glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)),
-                     instances.data(), GL_STREAM_DRAW);
-    gl::glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(list.billboards.size()));
-    ++stats_.drawCalls;
+    gl::glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    drawBillboards(covering);
+    // Fire and sparks add light: a burst glows brighter where they overlap.
+    gl::glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    drawBillboards(glowing);
     gl::glBindVertexArray(0);
     gl::glDisable(GL_BLEND);
     gl::glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::drawBillboards(const std::vector<const platform::Billboard*>& billboards) {
+    if (billboards.empty()) return;
+    std::vector<float> instances;
+    instances.reserve(billboards.size() * sparkFloats);
+    for (const auto* b : billboards)
+        instances.insert(instances.end(),
+                         {b->position.x, b->position.y, b->position.z, b->size, b->colour.x,
+                          b->colour.y, b->colour.z, b->alpha, b->solid ? 1.0f : 0.0f});
+    gl::glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)),
+                     instances.data(), GL_STREAM_DRAW);
+    gl::glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(billboards.size()));
+    ++stats_.drawCalls;
 }
 
 }  // namespace app

@@ -52,6 +52,7 @@ private:
     void drawWorld(const platform::DrawList& list, const platform::Lighting& lighting,
                    const glm::mat4& sun);
     void drawSparks(const platform::DrawList& list);
+    void drawBillboards(const std::vector<const platform::Billboard*>& billboards);
 
     RenderSettings settings_;
     RenderStats stats_;

@@ -105,14 +105,17 @@ const char* const sparkVertex = R"(
 layout(location = 0) in vec2 corner;
 layout(location = 1) in vec4 centreSize;
 layout(location = 2) in vec4 colourAlpha;
+layout(location = 3) in float hardness;
 uniform mat4 viewProjection;
 uniform vec3 cameraRight;
 uniform vec3 cameraUp;
 out vec2 local;
 out vec4 tint;
+out float softFrom;
 void main() {
     local = corner;
     tint = colourAlpha;
+    softFrom = mix(0.3, 0.8, hardness);
     vec3 world = centreSize.xyz + (cameraRight * corner.x + cameraUp * corner.y) * centreSize.w;
     gl_Position = viewProjection * vec4(world, 1.0);
 }
@@ -121,9 +124,10 @@ void main() {
 const char* const sparkFragment = R"(
 in vec2 local;
 in vec4 tint;
+in float softFrom;
 out vec4 fragmentColour;
 void main() {
-    float edge = 1.0 - smoothstep(0.3, 1.0, length(local));
+    float edge = 1.0 - smoothstep(softFrom, 1.0, length(local));
     if (edge <= 0.0) discard;
     fragmentColour = vec4(tint.rgb, tint.a * edge);
 }

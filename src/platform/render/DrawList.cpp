@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/ParticleBursts.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawnPoses.h"
@@ -19,7 +20,6 @@ namespace platform {
 namespace {
 
 constexpr float nearClip = 0.3f;
-constexpr int sparksPerEffect = 14;
 
 glm::mat4 modelMatrix(const SceneObject& object, const DrawnPoses* poses) {
     const glm::mat4 placed = glm::translate(glm::mat4(1.0f), object.position()) *
@@ -82,47 +82,6 @@ float cullDistance(const Camera& camera, int layer, float farClip) {
     return distance > 0 ? std::min(distance, farClip) : farClip;
 }
 
-// A number in 0..1 that is the same for the same effect and spark every frame.
-float hashed(std::uint64_t seed, int index, int channel) {
-    std::uint64_t x = seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(index) * 131 +
-                      static_cast<std::uint64_t>(channel) * 7919;
-    x ^= x >> 31;
-    x *= 0xBF58476D1CE4E5B9ull;
-    x ^= x >> 29;
-    return static_cast<float>(x % 10007) / 10006.0f;
-}
-
-// The same for the same effect's name and play in every run, whatever else the scene holds.
-std::uint64_t burstSeed(const ParticleEffect& effect) {
-    std::uint64_t seed = 1469598103934665603ull;
-    for (unsigned char c : effect.object().name()) seed = (seed ^ c) * 1099511628211ull;
-    return seed + static_cast<std::uint64_t>(effect.plays());
-}
-
-// A burst: sparks fly out from the effect's place, grow, then fade and fall.
-void addBurst(const ParticleEffect& effect, std::vector<Billboard>& out) {
-    const SceneObject& object = effect.object();
-    const std::uint64_t seed = burstSeed(effect);
-    const float t = std::clamp(effect.progress(), 0.0f, 1.0f);
-    const float scale = std::max(0.3f, glm::length(object.lossyScale()) / 1.732f);
-    const Vec3 origin = object.position();
-    for (int i = 0; i < sparksPerEffect; ++i) {
-        const Vec3 direction =
-            glm::normalize(Vec3(hashed(seed, i, 0) - 0.5f, hashed(seed, i, 1) * 0.8f,
-                                hashed(seed, i, 2) - 0.5f) +
-                           Vec3(0, 0.05f, 0));
-        const float speed = 0.6f + hashed(seed, i, 3) * 1.4f;
-        Billboard spark;
-        spark.position = origin + direction * speed * scale * (0.3f + 2.2f * t) +
-                         Vec3(0, -0.8f * t * t * scale, 0);
-        spark.size = scale * (0.35f + 0.5f * hashed(seed, i, 4)) * (1.0f - 0.5f * t);
-        // The core of the burst is brighter than its edge.
-        spark.colour = glm::mix(Vec3(1.0f, 0.95f, 0.7f), effect.color, std::min(1.0f, t * 2.5f));
-        spark.alpha = 1.0f - t * t;
-        out.push_back(spark);
-    }
-}
-
 }  // namespace
 
 DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* poses) {
@@ -143,7 +102,7 @@ DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* p
         for (const auto& component : object.components()) {
             if (!component->enabled()) continue;
             if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) {
-                if (effect->playing()) addBurst(*effect, list.billboards);
+                if (effect->playing()) addParticles(*effect, list.billboards);
                 continue;
             }
             const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());

@@ -35,6 +35,8 @@ struct Billboard {
     float size = 1.0f;
     Vec3 colour{1.0f};
     float alpha = 1.0f;
+    bool glows = true;   // adds light (fire, sparks); otherwise covers what is behind (smoke)
+    bool solid = false;  // a hard-edged chunk rather than a soft puff
 };
 
 // What the 3D pass draws this frame, as data: found from the scene without any GL, so the

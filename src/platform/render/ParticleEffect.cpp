@@ -1,8 +1,40 @@
 #include "platform/render/ParticleEffect.h"
 
+#include <array>
+#include <utility>
+
 #include "platform/core/Engine.h"
 
 namespace platform {
+
+namespace {
+constexpr std::array<std::pair<ParticleLook, const char*>, 3> lookNames{
+    {{ParticleLook::Sparks, "sparks"},
+     {ParticleLook::Explosion, "explosion"},
+     {ParticleLook::Smoke, "smoke"}}};
+
+bool lookNamed(const std::string& name, ParticleLook& out) {
+    for (auto& [look, text] : lookNames)
+        if (name == text) return out = look, true;
+    return false;
+}
+}  // namespace
+
+void FieldCodec<ParticleLook>::load(const nlohmann::json& j, ParticleLook& out, LoadContext&) {
+    if (!j.is_string() || !lookNamed(j.get<std::string>(), out))
+        failField("\"sparks\", \"explosion\" or \"smoke\"", j);
+}
+
+Value FieldCodec<ParticleLook>::get(const ParticleLook& v) {
+    for (auto& [look, text] : lookNames)
+        if (look == v) return std::string(text);
+    return {};
+}
+
+bool FieldCodec<ParticleLook>::set(const Value& v, ParticleLook& out) {
+    const auto* name = v.as<std::string>();
+    return name && lookNamed(*name, out);
+}
 
 void ParticleEffect::Play() {
     if (!isActiveAndEnabled()) return;

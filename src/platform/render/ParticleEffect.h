@@ -1,8 +1,21 @@
 #pragma once
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
+#include "platform/core/FieldCodec.h"
 
 namespace platform {
+
+// What a running effect looks like: a burst of sparks, an explosion (fireball, smoke and
+// flying debris), or a column of smoke from a wreck.
+enum class ParticleLook { Sparks, Explosion, Smoke };
+
+// Scene data writes a look as "sparks", "explosion" or "smoke".
+template <>
+struct FieldCodec<ParticleLook> {
+    static void load(const nlohmann::json& j, ParticleLook& out, LoadContext& ctx);
+    static Value get(const ParticleLook& v);
+    static bool set(const Value& v, ParticleLook& out);
+};
 
 // A particle effect: headless it records its plays; the window draws a burst while it runs.
 class ParticleEffect : public Component {
@@ -11,11 +24,13 @@ public:
         c.field("duration", &ParticleEffect::duration)
             .field("playOnEnable", &ParticleEffect::playOnEnable)
             .field("color", &ParticleEffect::color)
+            .field("look", &ParticleEffect::look)
             .op("Play", &ParticleEffect::Play);
     }
     float duration = 1.0f;
     bool playOnEnable = true;
     Vec3 color{1.0f, 0.6f, 0.1f};
+    ParticleLook look = ParticleLook::Sparks;
 
     void Play();
     bool playing() const { return remaining_ > 0.0f; }

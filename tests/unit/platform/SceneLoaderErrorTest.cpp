@@ -82,6 +82,10 @@ TEST_F(LoaderErrors, EachFaultNamesTheFileTheObjectAndTheFieldAndKeepsTheOldScen
          sceneText(json::array(
              {sceneObject(1, "Thing", {ts::component("UIText", {{"align", "middle"}})})})),
          {"Thing", "UIText.align", "\"left\""}},
+        {"unknown particle look",
+         sceneText(json::array(
+             {sceneObject(1, "Thing", {ts::component("ParticleEffect", {{"look", "confetti"}})})})),
+         {"Thing", "ParticleEffect.look", "\"explosion\""}},
         {"not JSON", "{\"objects\": [", {"JSON"}},
     };
 
