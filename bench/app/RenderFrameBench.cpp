@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <chrono>
 #include <filesystem>
 
 #include "app/GameRun.h"
@@ -49,13 +51,26 @@ void renderHeaviestLevelFrame(benchmark::State& state) {
 
     app::SceneRenderer renderer(window.dialect(), {state.range(0) != 0});
     app::UiPass ui(window.dialect());
-    for (auto _ : state) {
-        engine.runFrame(frame);
-        renderer.draw(engine, window.viewport());
-        ui.draw(engine, window.viewport());
+    // Where the frame goes: each part is waited for, so the driver's work counts in its part.
+    using Clock = std::chrono::steady_clock;
+    std::array<Clock::duration, 4> spent{};
+    auto timed = [&spent](std::size_t part, auto&& work) {
+        const auto start = Clock::now();
+        work();
         app::gl::glFinish();
-        window.present();
+        spent[part] += Clock::now() - start;
+    };
+    for (auto _ : state) {
+        timed(0, [&] { engine.runFrame(frame); });
+        timed(1, [&] { renderer.draw(engine, window.viewport()); });
+        timed(2, [&] { ui.draw(engine, window.viewport()); });
+        timed(3, [&] { window.present(); });
     }
+    const char* parts[] = {"engineMs", "worldMs", "uiMs", "presentMs"};
+    for (std::size_t i = 0; i < spent.size(); ++i)
+        state.counters[parts[i]] =
+            std::chrono::duration<double, std::milli>(spent[i]).count() /
+            static_cast<double>(state.iterations());
     state.counters["drawCalls"] = renderer.stats().drawCalls;
     state.counters["objectsDrawn"] = renderer.stats().objectsDrawn;
     state.counters["enemies"] = static_cast<double>(engine.findAllWithTag("Enemy").size());

@@ -167,6 +167,7 @@ void SceneRenderer::drawShadows(const platform::DrawList& list, const glm::mat4&
     shadow_.use();
     setMatrix(shadow_.uniform("sunViewProjection"), sun);
     for (const auto& batch : list.batches) {
+        if (!batch.mesh->castsShadow) continue;
         meshFor(*batch.mesh).drawInstances(batch.models);
         ++stats_.drawCalls;
     }
