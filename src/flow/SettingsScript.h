@@ -13,7 +13,7 @@ class SettingsScript : public platform::Behaviour {
 public:
     static void describe(platform::ClassBuilder<SettingsScript>& c);
     static constexpr float volumeStep = 0.1f;
-    static constexpr float buttonSizeStep = 0.25f;
+    static constexpr float buttonSizeStep = 0.1f;
 
     platform::Ref<platform::UIText> MusicText;
     platform::Ref<platform::UIText> EffectsText;

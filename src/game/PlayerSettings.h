@@ -19,8 +19,10 @@ class PlayerSettings : public platform::FrameService {
 public:
     static constexpr float defaultMusicVolume = 0.8f;
     static constexpr float defaultEffectsVolume = 1.0f;
-    static constexpr float minButtonSize = 0.75f;
-    static constexpr float maxButtonSize = 1.5f;
+    // Smaller, the captions no longer fit at a size a phone reads; larger, the robot's walk
+    // pad meets its weapon buttons on a 16:9 screen.
+    static constexpr float minButtonSize = 0.9f;
+    static constexpr float maxButtonSize = 1.2f;
 
     explicit PlayerSettings(platform::PreferenceStore& store);
 

@@ -6,7 +6,20 @@
 namespace game {
 
 void DrivingPreferences::describe(platform::ClassBuilder<DrivingPreferences>& c) {
-    c.field("TiltButton", &DrivingPreferences::TiltButton);
+    c.field("TiltButton", &DrivingPreferences::TiltButton)
+        .field("Drivers", &DrivingPreferences::Drivers);
+}
+
+void DrivingPreferences::onEnable() {
+    const auto* settings = engine().service<PlayerSettings>();
+    setAutoAccelerate(settings && settings->autoAccelerate());
+}
+
+void DrivingPreferences::onDisable() { setAutoAccelerate(false); }
+
+void DrivingPreferences::setAutoAccelerate(bool on) {
+    for (const auto& driver : Drivers)
+        if (auto* input = driver.get()) input->autoAccelerate = on;
 }
 
 void DrivingPreferences::start() {

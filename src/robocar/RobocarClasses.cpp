@@ -7,6 +7,7 @@
 #include "robocar/AnimationDisable.h"
 #include "robocar/CameraMove.h"
 #include "robocar/CameraShake.h"
+#include "robocar/ControlsLayout.h"
 #include "robocar/DrivingPreferences.h"
 #include "robocar/EffectBlast.h"
 #include "robocar/ExplosionCameraShake.h"
@@ -27,6 +28,7 @@ void registerRobocarClasses() {
     auto& registry = platform::ClassRegistry::instance();
     registry.add<TargetScriptPlayer>("TargetScriptPlayer");
     registry.add<DrivingPreferences>("DrivingPreferences");
+    registry.add<ControlsLayout>("ControlsLayout");
     registry.add<ExplodingProjectile>("ExplodingProjectile");
     registry.add<ExplosionPhysicsForce>("ExplosionPhysicsForce");
     registry.add<RoboEventScript>("RoboEventScript");

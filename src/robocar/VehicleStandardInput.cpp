@@ -22,6 +22,7 @@ void VehicleStandardInput::describe(platform::ClassBuilder<VehicleStandardInput>
         .field("handbrakeInput", &VehicleStandardInput::handbrakeInput)
         .field("steeeer", &VehicleStandardInput::steeeer)
         .field("useAxes", &VehicleStandardInput::useAxes)
+        .field("autoAccelerate", &VehicleStandardInput::autoAccelerate)
         .op("SetRaceInput", &VehicleStandardInput::SetRaceInput)
         .op("brakedown", &VehicleStandardInput::brakedown)
         .op("brakeup", &VehicleStandardInput::brakeup)
@@ -87,7 +88,8 @@ bool VehicleStandardInput::controlKeyHeld() const {
 void VehicleStandardInput::fixedUpdate() {
     platform::DrivenVehicle* vehicle = target.get();
     if (!vehicle) return;
-    const Controls c = useAxes ? controlsFromAxes() : controlsFromScreen();
+    Controls c = useAxes ? controlsFromAxes() : controlsFromScreen();
+    if (autoAccelerate && c.reverse <= 0.0f) c.forward = 1.0f;
     steerInput = c.steer;
     if (CompleteFailScript::iscomplete) {
         steerInput = -1.0f;

@@ -27,6 +27,9 @@ public:
     float steeeer = 0.0f;
     // The development path: steer and throttle from the input axes instead of the controls.
     bool useAxes = false;
+    // The car drives on at full throttle unless the brake is held (the player's setting,
+    // switched on while the driving controls show).
+    bool autoAccelerate = false;
 
     void start() override;
     void update() override;

@@ -28,7 +28,7 @@ def build(ids, drivers, *, speed_readout=True):
                     each("SetSteerInput", 0.0), rect=hud.STEER_LEFT),
         hold_button(ids, "SteerRightButton", "Right", each("SetSteerInput", 1.0),
                     each("SetSteerInput", 0.0), rect=hud.STEER_RIGHT),
-        rect=layout.stretch())
+        rect=hud.STEERING)
     # Tilt steering reads every new tilt while it is on; the two switches share one place.
     tilt = SceneObject(ids, "TiltSteering", active=False).add("TiltEvent", bindings=each("SetTilt"))
     tilt_on = button(ids, "TiltButton", "Tilt", rect=hud.STEER_SWITCH, alternative=True)
@@ -45,8 +45,9 @@ def build(ids, drivers, *, speed_readout=True):
 
     controls = panel(ids, "DriveControls", accelerator, brake, steering, tilt, tilt_on, tilt_off,
                      reset, rect=layout.stretch())
-    # Tilt from the start for a player who chose it in the settings.
-    controls.add("DrivingPreferences", TiltButton=tilt_on.id)
+    # Tilt from the start, and auto-accelerate, for a player who chose them in the settings.
+    controls.add("DrivingPreferences", TiltButton=tilt_on.id,
+                 Drivers=[ref(driver) for driver in drivers])
     if speed_readout:
         speed = panel(ids, "SpeedMeter",
                       label(ids, "SpeedText", "0", rect=layout.box(layout.TOP, 0, 0, 200, 56),

@@ -6,7 +6,7 @@ reports a failure to the free-drive handler. A level is won at its finish gate a
 a fall zone or when the health runs out. The cars take the missions' driving controls; a
 searchlight by the start keeps turned to the car in play."""
 
-from . import course, drive_controls, keys, layout, physics, values
+from . import course, drive_controls, keys, layout, physics, thumbs, values
 from .builder import IdBlock, SceneObject, call, ids_of, ref, scene
 from .shapes import Palette, camera, solid
 from .vehicles import body_height, garage_vehicle
@@ -106,4 +106,5 @@ def build():
     manager = SceneObject(ids, "VehicleManager").add("VehicleManager", vehicles=ids_of(vehicles))
     return scene([physics.settings(ids), palette.root, manager, handler,
                   panel(ids, "Vehicles", *vehicles), panel(ids, "Levels", *levels),
-                  _searchlight(ids, palette, handler), follow, keys.add_shortcuts(canvas)])
+                  _searchlight(ids, palette, handler), follow,
+                  thumbs.lay_out(keys.add_shortcuts(canvas), driving)])

@@ -2,7 +2,7 @@
 intro and its dialogs."""
 
 from . import (course, drive_controls, enemies, hazards, intro, keys, mission, physics, robocar,
-               robot_controls, settings, transformation, values)
+               robot_controls, settings, thumbs, transformation, values)
 from .builder import IdBlock, SceneObject, ids_of, pose, ref, scene
 from .shapes import Palette
 from .widgets import panel
@@ -91,6 +91,8 @@ def build():
         panel(ids, "Soldiers", *soldier_groups),
         *opening.objects,
         gameplay,
-        keys.add_shortcuts(panel(ids, "Canvas", *screen.ui, *opening.ui, settings_panel)),
+        thumbs.lay_out(keys.add_shortcuts(panel(ids, "Canvas", *screen.ui, *opening.ui,
+                                                settings_panel)),
+                       screen.car_controls, screen.robo_controls),
         panel(ids, "Audio", *opening.sounds, *screen.sounds),
     ])

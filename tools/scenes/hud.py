@@ -31,8 +31,10 @@ GRENADE_COUNT = box(BOTTOM, 0, -6, 140, 36)
 # steering buttons and tilt, and the reset, sit over the steering; the speed between the thumbs.
 ACCELERATOR = box(BOTTOM_RIGHT, -40, -40, 150, 150)
 BRAKE = box(BOTTOM_RIGHT, -210, -40, 150, 150)
-STEER_LEFT = box(BOTTOM_LEFT, 30, -40, 170, 150)
-STEER_RIGHT = box(BOTTOM_LEFT, 220, -40, 170, 150)
+# The steering buttons move as one, so a mirrored layout keeps left on the left.
+STEERING = box(BOTTOM_LEFT, 30, -40, 360, 150)
+STEER_LEFT = box(LEFT, 0, 0, 170, 150)
+STEER_RIGHT = box(RIGHT, 0, 0, 170, 150)
 STEER_SWITCH = box(BOTTOM_LEFT, 30, -220, 170, 90)
 RESET = box(BOTTOM_LEFT, 220, -220, 170, 90)
 SPEED = box(BOTTOM, 0, -40, 220, 96)

@@ -50,7 +50,8 @@ def build(ids, gameplay, manager):
                               call(countdown, "StartSceneHandler", "Cam1Active"),
                               set_active(backdrop, True),
                               set_active(level_start, True), rect=ok))
-    skip = button(ids, "SkipButton", "Skip", rect=hud.SKIP)
+    # Shown instead of the game buttons, which show once the intro is over.
+    skip = button(ids, "SkipButton", "Skip", rect=hud.SKIP, alternative=True)
     skip.add("skipButtonScript", AnimaionsCameras=[fly_over.id], skipButton=skip.id,
              objectiveDia=objective.id)
     on_click(skip, call(skip, "skipButtonScript", "SkipButton"))

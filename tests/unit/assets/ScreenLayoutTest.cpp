@@ -1,14 +1,18 @@
-// The shipped screens on phones and tablets: at 16:9, 21:9 and 4:3 every UI object of every
-// scene has its rectangle on screen, its text fits it at a size a phone can read, and no two
-// buttons that can take a finger at the same time overlap.
+// The shipped screens on phones and tablets: at 16:9, 21:9 and 4:3, at the smallest, the usual
+// and the largest button size, right- and left-handed, every UI object of every scene has its
+// rectangle on screen, its text fits it at a size a phone can read, and no two buttons that
+// can take a finger at the same time overlap.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameRun.h"
 #include "app/Paths.h"
+#include "game/PlayerSettings.h"
+#include "game/PreferenceKeys.h"
 #include "platform/core/SceneObject.h"
 #include "platform/packages/MinimapOverlay.h"
 #include "platform/ui/Font.h"
@@ -75,13 +79,26 @@ bool canShareAPlace(const SceneObject& a, const SceneObject& b) {
     return i < la.size() && i < lb.size() && isAlternative(*la[i]) && isAlternative(*lb[i]);
 }
 
-class ScreenLayout : public ::testing::TestWithParam<const char*> {
+struct Layout {
+    const char* scene;
+    float buttonSize;
+    bool leftHanded;
+};
+
+std::string nameOf(const ::testing::TestParamInfo<Layout>& info) {
+    const Layout& l = info.param;
+    return std::string(l.scene) + "_" + std::to_string(std::lround(l.buttonSize * 100.0f)) +
+           (l.leftHanded ? "_left" : "_right");
+}
+
+class ScreenLayout : public ::testing::TestWithParam<Layout> {
 protected:
-    ScreenLayout()
-        : store_(platform::PreferenceStore::inMemory()),
-          run_(std::make_unique<app::GameRun>(app::assetsDir(), *store_,
-                                              platform::LocalAds::Mode::Scripted)) {
-        run_->engine().loadSceneNow(GetParam());
+    ScreenLayout() : store_(platform::PreferenceStore::inMemory()) {
+        store_->setFloat(game::keys::ButtonSize, GetParam().buttonSize);
+        store_->setInt(game::keys::LeftHanded, GetParam().leftHanded ? 1 : 0);
+        run_ = std::make_unique<app::GameRun>(app::assetsDir(), *store_,
+                                              platform::LocalAds::Mode::Scripted);
+        run_->engine().loadSceneNow(GetParam().scene);
     }
     std::vector<const SceneObject*> uiObjects() const {
         std::vector<const SceneObject*> found;
@@ -149,7 +166,15 @@ TEST_P(ScreenLayout, ButtonsThatShowTogetherDoNotOverlap) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ScreenLayout,
-                         ::testing::Values("MainMenu", "Gameplay", "FreeDrive"));
+std::vector<Layout> layouts() {
+    std::vector<Layout> all{{"MainMenu", 1.0f, false}};
+    for (const char* scene : {"Gameplay", "FreeDrive"})
+        for (float size :
+             {game::PlayerSettings::minButtonSize, 1.0f, game::PlayerSettings::maxButtonSize})
+            for (bool left : {false, true}) all.push_back({scene, size, left});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ScreenLayout, ::testing::ValuesIn(layouts()), nameOf);
 
 }  // namespace

@@ -60,11 +60,11 @@ TEST(PlayerSettings, StoredValuesInRangeAreReadAndTheRestFallBackToTheirDefaults
              s.setFloat(keys::MusicVolume, 0.0f);
              s.setFloat(keys::EffectsVolume, 0.5f);
              s.setInt(keys::Controls, 1);
-             s.setFloat(keys::ButtonSize, 1.5f);
+             s.setFloat(keys::ButtonSize, 1.2f);
              s.setInt(keys::AutoAccelerate, 1);
              s.setInt(keys::LeftHanded, 1);
          },
-         {0.0f, 0.5f, Controls::Tilt, 1.5f, true, true},
+         {0.0f, 0.5f, Controls::Tilt, 1.2f, true, true},
          0},
         {"every value out of range",
          [](Store& s) {
@@ -125,7 +125,7 @@ TEST(PlayerSettings, WhatThePanelSetsSurvivesARestart) {
     {
         auto store = platform::PreferenceStore::openFile(storeFile);
         app::GameRun run(app::assetsDir(), *store, platform::LocalAds::Mode::Scripted);
-        expectRead(readAll(run.settings()), {0.6f, 0.9f, Controls::Tilt, 1.25f, true, true});
+        expectRead(readAll(run.settings()), {0.6f, 0.9f, Controls::Tilt, 1.1f, true, true});
     }
     std::filesystem::remove_all(folder);
 }

@@ -81,6 +81,42 @@ TEST_F(VehicleInput, OneThrottleControlDrivesForwardBrakesAndReverses) {
     }
 }
 
+// Auto-accelerate is a held accelerator that the brake button overrides, on either path.
+TEST_F(VehicleInput, AutoAccelerateDrivesOnUnlessTheBrakeIsHeld) {
+    struct Case {
+        const char* name;
+        bool axes;
+        float speed;
+        void (*press)(VehicleStandardInput&);
+        float throttle, brake;
+    };
+    const Case cases[] = {
+        {"nothing pressed, from rest", false, 0.0f, [](auto& c) { c.brakeup(); }, 1.0f, 0.0f},
+        {"accelerator let go while driving", false, 5.0f, [](auto& c) { c.SetRaceInput(0.0f); },
+         1.0f, 0.0f},
+        {"brake while driving", false, 5.0f, [](auto& c) { c.brakedown(); }, 0.0f, 1.0f},
+        {"brake from rest reverses", false, 0.0f, [](auto& c) { c.brakedown(); }, -1.0f, 0.0f},
+        {"rolling back, nothing pressed: stop first", false, -2.0f, [](auto& c) { c.brakeup(); },
+         0.0f, 1.0f},
+        {"axes, nothing held", true, 0.0f, [](auto&) {}, 1.0f, 0.0f},
+    };
+    controls().autoAccelerate = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controls().useAxes = c.axes;
+        vehicle().speed = c.speed;
+        c.press(controls());
+        step();
+        EXPECT_FLOAT_EQ(vehicle().throttle, c.throttle);
+        EXPECT_FLOAT_EQ(vehicle().brake, c.brake);
+    }
+    input().post(platform::input::AxisMoved{"Vertical", -1.0f});  // the brake key
+    vehicle().speed = 5.0f;
+    step();
+    EXPECT_FLOAT_EQ(vehicle().throttle, 0.0f);
+    EXPECT_FLOAT_EQ(vehicle().brake, 1.0f);
+}
+
 TEST_F(VehicleInput, SteeringBuildsUpStepByStepAndNeverPassesFullLock) {
     controls().SetSteerInput(1.0f);
     float previous = 0.0f;

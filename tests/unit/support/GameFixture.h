@@ -37,6 +37,7 @@ protected:
     platform::PreferenceStore& store() { return *store_; }
     platform::LocalAds& ads() { return run_->ads(); }
     platform::Input& input() { return run_->input(); }
+    game::PlayerSettings& settings() { return run_->settings(); }
     platform::SceneObject& object(const std::string& name) {
         for (auto& o : engine().objects())
             if (o->name() == name) return *o;
