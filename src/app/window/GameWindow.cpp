@@ -48,6 +48,8 @@ std::variant<std::unique_ptr<GameWindow>, std::string> GameWindow::open(
     const WindowOptions& options) {
     // Mouse clicks arrive as one finger, so the desktop plays the phone's touch path.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+    // Laid out for landscape only: a phone turns the game between its two landscape sides.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (desktopWithoutDisplay()) return std::string("no display");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failure("no display");
     // SDL falls back to drawing off screen when it finds no display; a player would see

@@ -20,12 +20,15 @@ json at(float left, float top, float right, float bottom) {
 // Gun (100..300 square): held, press pings, release pongs, click adds 1.
 // Menu (400..600): click adds 10. Cover: an overlay over Menu's right half, off at first.
 // Dialog: a whole-screen overlay, off at first, with its own OK button (700..900) adding 100.
+// Corner: 100 x 100, 100 in from the bottom-right corner; click adds 1000.
 json pointerScene() {
     const json gun = ts::component("UIButton", {{"onPress", {binding(9, "Probe", "Ping")}},
                                                 {"onRelease", {binding(9, "Probe", "Pong")}},
                                                 {"onClick", {binding(9, "Probe", "Add", 1)}}});
     const json menu = ts::component("UIButton", {{"onClick", {binding(9, "Probe", "Add", 10)}}});
     const json ok = ts::component("UIButton", {{"onClick", {binding(9, "Probe", "Add", 100)}}});
+    const json corner =
+        ts::component("UIButton", {{"onClick", {binding(9, "Probe", "Add", 1000)}}});
     return {sceneObject(1, "Gun", {gun, at(100, 100, 300, 300)}),
             sceneObject(2, "Menu", {menu, at(400, 100, 600, 300)}),
             sceneObject(3, "Cover", {ts::component("PointerBlocker"), at(500, 100, 600, 300)},
@@ -34,6 +37,9 @@ json pointerScene() {
                 4, "Dialog",
                 {ts::component("PointerBlocker", {{"wholeScreen", true}}), at(600, 400, 1000, 600)},
                 {sceneObject(5, "Ok", {ok, at(100, 0, 300, 200)})}, false),
+            sceneObject(6, "Corner",
+                        {corner, ts::component("UIRect", {{"anchors", {1, 1, 1, 1}},
+                                                          {"offsets", {-200, -200, -100, -100}}})}),
             sceneObject(9, "Target", {ts::component("Probe", {{"label", "t"}})})};
 }
 
@@ -153,6 +159,40 @@ TEST_F(PointerTest, FingersFollowTheScreenTheyAreOn) {
     pointers().down(1, 500, 500);
     applyFingers();
     EXPECT_TRUE(button("Gun").pressed());
+}
+
+// The window resized again and again: each tap lands where the buttons are drawn on the screen
+// of the moment, never where they were.
+TEST_F(PointerTest, AfterEachResizeTapsLandWhereTheButtonsNowAre) {
+    struct Case {
+        const char* screen;
+        int width, height;
+        float x, y;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"reference: the corner button", 1280, 720, 1130, 570, 1000},
+        // Wider: the corner button moves right with the corner; the top-left ones stay.
+        {"21:9, where the corner button was", 1680, 720, 1130, 570, 0},
+        {"21:9, the corner button", 1680, 720, 1530, 570, 1000},
+        {"21:9, the menu", 1680, 720, 500, 200, 10},
+        // Twice the reference: everything doubles.
+        {"1440p, where the menu was", 2560, 1440, 500, 150, 0},
+        {"1440p, the menu", 2560, 1440, 1000, 400, 10},
+        {"1440p, the corner button", 2560, 1440, 2260, 1140, 1000},
+        // Taller: the reference width, the extra height to the anchors.
+        {"4:3, the corner button", 1280, 960, 1130, 810, 1000},
+        {"back to the reference", 1280, 720, 1130, 570, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const int before = clicks();
+        pointers().setScreen(c.width, c.height);
+        pointers().down(1, c.x, c.y);
+        pointers().up(1, c.x, c.y);
+        applyFingers();
+        EXPECT_EQ(clicks() - before, c.clicks);
+    }
 }
 
 }  // namespace
