@@ -23,10 +23,12 @@ void Engine::runFrame(double frameSeconds) {
     ++frameCount_;
     time_.advance(GameTime::toTicks(frameSeconds * timeScale_));
 
-    for (auto* service : frameServices_) service->beginFrame(frameSeconds);  // 1. input, ads
-    runStartUps();                                                           // 2.
-    runFixedSteps();                                                         // 3.
-    for (std::size_t i = 0; i < objects_.size(); ++i) {                      // 4.
+    // 1. Input, adverts; then bodies and colliders that joined the physics world since its
+    // last fixed step take their places, so no query of this frame changes who is in it.
+    for (auto* service : frameServices_) service->beginFrame(frameSeconds);
+    runStartUps();                                       // 2.
+    runFixedSteps();                                     // 3.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {  // 4.
         SceneObject& object = *objects_[i];
         for (std::size_t c = 0; c < object.components_.size(); ++c) {
             Component& component = *object.components_[c];
@@ -132,6 +134,11 @@ void Engine::clearScene() {
 void Engine::hierarchyActivityChanged(SceneObject& root, bool nowActive) {
     if (building_) return;
     notifyActivity(root, nowActive, true);
+}
+
+void Engine::objectReparented(SceneObject& object) {
+    if (building_) return;
+    for (auto* service : frameServices_) service->objectReparented(object);
 }
 
 void Engine::notifyActivity(SceneObject& object, bool nowActive, bool isRoot) {

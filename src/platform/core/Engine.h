@@ -106,6 +106,7 @@ private:
 
     // Called by SceneObject when its activity in the hierarchy flips or it gains a component.
     void hierarchyActivityChanged(SceneObject& root, bool nowActive);
+    void objectReparented(SceneObject& object);
     void componentAdded(Component& component);
 
     void runStartUps();

@@ -2,6 +2,8 @@
 
 namespace platform {
 
+class SceneObject;
+
 // A service of a run that takes part in the frame without being a component: input and
 // advert callbacks at the frame's start, a physics world at each fixed step, the store's
 // commit at the frame's end.
@@ -14,6 +16,10 @@ public:
     virtual void fixedStep(double /*seconds*/) {}
     // Step 8: the scene is about to be replaced.
     virtual void sceneUnloading() {}
+    // A scene has loaded: its objects have had their creation and enable moments.
+    virtual void sceneLoaded() {}
+    // OBJECT was given another parent (whether or not that changed its activity).
+    virtual void objectReparented(SceneObject& /*object*/) {}
     // After step 8: the frame is over.
     virtual void endFrame() {}
 };

@@ -243,6 +243,7 @@ void SceneLoader::loadNow(const std::string& name) {
     sceneName_ = name;
     engine_.fixedAccumulatorTicks_ = 0;
     engine_.enableLoadedObjects(0);
+    for (auto* service : engine_.frameServices_) service->sceneLoaded();
 }
 
 bool SceneLoader::templateExists(const std::string& templateName) const {

@@ -94,6 +94,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
         setPosition(worldPosition);
         setRotation(worldRotation);
     }
+    engine_->objectReparented(*this);
     if (before != activeInHierarchy()) engine_->hierarchyActivityChanged(*this, !before);
 }
 

@@ -11,9 +11,12 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
+void PhysicsWorld::beginFrame(double) { impl_->ensureStructure(); }
+
 void PhysicsWorld::fixedStep(double seconds) {
     const auto step = static_cast<float>(seconds);
     if (!(step > 0.0f)) return;
+    impl_->ensureStructure();
     impl_->pushScene(step);
     impl_->dynamics->stepSimulation(step, 0);  // no sub-steps: exactly one step of STEP
     impl_->pullBodies();
@@ -22,6 +25,10 @@ void PhysicsWorld::fixedStep(double seconds) {
 }
 
 void PhysicsWorld::sceneUnloading() { impl_->clearScene(); }
+
+void PhysicsWorld::sceneLoaded() { impl_->ensureStructure(); }
+
+void PhysicsWorld::objectReparented(SceneObject& object) { impl_->placeCollidersUnder(object); }
 
 Vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
 

@@ -11,6 +11,7 @@ namespace platform {
 
 class Collider;
 class RigidBody;
+class SceneObject;
 
 // The physics of one run: rigid bodies, static geometry and trigger volumes, stepped by
 // the engine's fixed step. Same inputs, same results, bit for bit.
@@ -34,10 +35,15 @@ class RigidBody;
 // Layers: bodies, geometry and trigger volumes touch unless the scene's PhysicsSettings
 // ignores their pair of layers (a body's colliders take its layer); queries take a mask.
 //
-// Queries never see trigger volumes. They see the world as the last step left it, plus
-// colliders enabled since then at their objects' current poses. A ray or sweep without
-// length and an overlap without radius find nothing; no query returns a value that is not
-// finite.
+// Who is in the world changes at fixed points only: bodies and colliders enabled, or
+// re-homed by a body's coming or leaving or by a move to another parent, join at the start
+// of the next frame (after its input), at the next fixed step, or at the end of a scene
+// load, whichever comes first. A query never changes the world, so asking more or less of
+// it cannot change the simulation.
+//
+// Queries never see trigger volumes. They see the world as the last of those points left
+// it. A ray or sweep without length and an overlap without radius find nothing; no query
+// returns a value that is not finite.
 class PhysicsWorld : public FrameService {
 public:
     static constexpr float farthestQuery = 10000.0f;
@@ -48,8 +54,11 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+    void beginFrame(double realSeconds) override;
     void fixedStep(double seconds) override;
     void sceneUnloading() override;
+    void sceneLoaded() override;
+    void objectReparented(SceneObject& object) override;
 
     // The first collider along the ray; DIRECTION need not be unit length.
     std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction, float maxDistance,

@@ -257,7 +257,6 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
                                                 float maxDistance, LayerMask mask) {
     const auto path = pathAlong(origin, direction, maxDistance);
     if (!path) return std::nullopt;
-    impl_->ensureStructure();
     FirstRayHit ray(*path, mask);
     castRay(*impl_->broadphase, ray, ray.m_rayFromWorld, ray.m_rayToWorld);
     const WorldEntry* entry = ray.hasHit() ? entryOf(ray.m_collisionObject) : nullptr;
@@ -271,7 +270,6 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3&
                                                  float maxDistance, LayerMask mask) {
     const auto path = pathAlong(origin, direction, maxDistance);
     if (!path) return {};
-    impl_->ensureStructure();
     EveryRayHit ray(*path, mask);
     castRay(*impl_->broadphase, ray, ray.m_rayFromWorld, ray.m_rayToWorld);
     std::vector<std::pair<std::uint64_t, RaycastHit>> hits;  // with the entry's serial
@@ -303,7 +301,6 @@ std::optional<RaycastHit> PhysicsWorld::sweepSphere(const Vec3& from, const Vec3
         return raycast(from, travel, glm::length(travel), mask);
     const auto path = pathAlong(from, travel, glm::length(travel));
     if (!path) return std::nullopt;
-    impl_->ensureStructure();
     btSphereShape sphere(radius);
     FirstSweepHit sweep(*path, mask);
     const btTransform start(btQuaternion::getIdentity(), toBullet(path->from));
@@ -321,7 +318,6 @@ std::optional<RaycastHit> PhysicsWorld::sweepSphere(const Vec3& from, const Vec3
 std::vector<Collider*> PhysicsWorld::overlapSphere(const Vec3& centre, float radius,
                                                    LayerMask mask) {
     if (!isFinite(centre) || !(radius > 0.0f) || !std::isfinite(radius)) return {};
-    impl_->ensureStructure();
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);

@@ -57,17 +57,18 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
     std::unique_ptr<btOverlapFilterCallback> filter;
 
-    // Components in the order they joined, each with its number in that order; an entry
+    // Components in the world, each with its number in the order they joined; an entry
     // takes the number of the component it was made for as its serial.
-    std::vector<RigidBody*> bodies;
-    std::vector<Collider*> colliders;
     std::unordered_map<const Component*, std::uint64_t> joiningOrder;
     std::uint64_t nextToJoin = 1;
     std::map<std::uint64_t, std::unique_ptr<WorldEntry>> entries;
     std::unordered_map<const RigidBody*, WorldEntry*> bodyEntries;
     std::unordered_map<const Collider*, WorldEntry*> colliderEntries;  // own or its body's
     std::unordered_set<const Collider*> unusable;  // reported once, kept out of the world
-    bool structureChanged = false;
+    // What the next structure pass looks at, and nothing else: bodies that joined, and
+    // colliders that joined or whose holder may have changed.
+    std::vector<RigidBody*> joiningBodies;
+    std::vector<Collider*> toPlace;
 
     Vec3 gravity = PhysicsWorld::defaultGravity();
     std::array<LayerMask, layerCount> touchingLayers;
@@ -83,6 +84,8 @@ struct PhysicsWorld::Impl {
     void join(RigidBody& body);
     void join(Collider& collider);
     void ensureStructure();
+    void placeCollidersUnder(const SceneObject& object);
+    void place(Collider& collider, std::vector<WorldEntry*>& reshaped);
     void leave(Collider& collider);
     void leave(RigidBody& body);
     void attach(Collider& collider);

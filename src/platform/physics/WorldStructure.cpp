@@ -2,6 +2,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -65,8 +66,8 @@ void PhysicsWorld::Impl::createBulletWorld() {
 void PhysicsWorld::Impl::clearScene() {
     for (auto& [serial, entry] : entries) removeFromBullet(*entry);
     entries.clear();
-    bodies.clear();
-    colliders.clear();
+    joiningBodies.clear();
+    toPlace.clear();
     bodyEntries.clear();
     colliderEntries.clear();
     unusable.clear();
@@ -74,7 +75,6 @@ void PhysicsWorld::Impl::clearScene() {
     nextToJoin = 1;
     contacts.clear();
     events.clear();
-    structureChanged = false;
     gravity = PhysicsWorld::defaultGravity();
     touchingLayers.fill(allLayers);
     ++sceneGeneration;
@@ -131,43 +131,63 @@ WorldEntry* PhysicsWorld::Impl::holderFor(const Collider& collider) const {
     return it == bodyEntries.end() ? nullptr : it->second;
 }
 
+// Bodies first, then colliders, each in joining order, as a walk over the whole world
+// would take them; only what joined or may have changed holder is looked at.
 void PhysicsWorld::Impl::ensureStructure() {
-    if (!structureChanged) return;
-    structureChanged = false;
+    if (joiningBodies.empty() && toPlace.empty()) return;
     std::vector<WorldEntry*> reshaped;  // bodies out of Bullet while their compound changes
-    auto reshape = [&](WorldEntry& body) {
-        if (std::find(reshaped.begin(), reshaped.end(), &body) != reshaped.end()) return;
-        removeFromBullet(body);
-        reshaped.push_back(&body);
-    };
-    for (RigidBody* body : bodies) {
-        if (bodyEntries.count(body)) continue;
-        auto entry = makeBodyEntry(*body, joiningOrder.at(body));
+    for (RigidBody* body : std::exchange(joiningBodies, {})) {
+        auto order = joiningOrder.find(body);
+        if (order == joiningOrder.end() || bodyEntries.count(body)) continue;
+        auto entry = makeBodyEntry(*body, order->second);
         bodyEntries[body] = entry.get();
         reshaped.push_back(entry.get());
         entries.emplace(entry->serial, std::move(entry));
+        placeCollidersUnder(body->object());
     }
-    for (Collider* collider : colliders) {
-        if (unusable.count(collider)) continue;
-        WorldEntry* wanted = holderFor(*collider);
-        auto it = colliderEntries.find(collider);
-        WorldEntry* current = it == colliderEntries.end() ? nullptr : it->second;
-        const bool fits =
-            wanted ? current == wanted
-                   : current && current->kind != WorldEntry::Kind::Body &&
-                         (current->kind == WorldEntry::Kind::Static ||
-                          current->body == collider->attachedBody());  // the body it rides
-        if (fits) continue;
-        if (current && current->kind == WorldEntry::Kind::Body) reshape(*current);
-        if (current) detach(*collider);
-        if (wanted) reshape(*wanted);
-        attach(*collider);
-    }
+    auto placing = std::exchange(toPlace, {});
+    std::sort(placing.begin(), placing.end(), [&](const Collider* a, const Collider* b) {
+        return joiningOrder.at(a) < joiningOrder.at(b);
+    });
+    placing.erase(std::unique(placing.begin(), placing.end()), placing.end());
+    for (Collider* collider : placing) place(*collider, reshaped);
     for (WorldEntry* body : reshaped) {
         setUpBody(*body, gravity);
         addToBullet(*body);
     }
     deliverEvents();
+}
+
+// A body's arrival or departure, or a move to another parent, can change the holder of
+// every collider below that object.
+void PhysicsWorld::Impl::placeCollidersUnder(const SceneObject& object) {
+    for (auto& component : object.components())
+        if (auto* collider = dynamic_cast<Collider*>(component.get());
+            collider && joiningOrder.count(collider))
+            toPlace.push_back(collider);
+    for (const SceneObject* child : object.children()) placeCollidersUnder(*child);
+}
+
+// Into the body it belongs to, or into an entry of its own, unless it is there already.
+void PhysicsWorld::Impl::place(Collider& collider, std::vector<WorldEntry*>& reshaped) {
+    if (unusable.count(&collider)) return;
+    auto reshape = [&](WorldEntry& body) {
+        if (std::find(reshaped.begin(), reshaped.end(), &body) != reshaped.end()) return;
+        removeFromBullet(body);
+        reshaped.push_back(&body);
+    };
+    WorldEntry* wanted = holderFor(collider);
+    auto it = colliderEntries.find(&collider);
+    WorldEntry* current = it == colliderEntries.end() ? nullptr : it->second;
+    const bool fits = wanted ? current == wanted
+                             : current && current->kind != WorldEntry::Kind::Body &&
+                                   (current->kind == WorldEntry::Kind::Static ||
+                                    current->body == collider.attachedBody());  // the body it rides
+    if (fits) return;
+    if (current && current->kind == WorldEntry::Kind::Body) reshape(*current);
+    if (current) detach(collider);
+    if (wanted) reshape(*wanted);
+    attach(collider);
 }
 
 void PhysicsWorld::Impl::attach(Collider& collider) {
@@ -199,20 +219,18 @@ void PhysicsWorld::Impl::detach(Collider& collider) {
 }
 
 void PhysicsWorld::Impl::join(RigidBody& body) {
-    bodies.push_back(&body);
     joiningOrder[&body] = nextToJoin++;
-    structureChanged = true;
+    joiningBodies.push_back(&body);
 }
 
 void PhysicsWorld::Impl::join(Collider& collider) {
-    colliders.push_back(&collider);
     joiningOrder[&collider] = nextToJoin++;
-    structureChanged = true;
+    toPlace.push_back(&collider);
 }
 
 void PhysicsWorld::Impl::leave(Collider& collider) {
     if (!joiningOrder.erase(&collider)) return;
-    std::erase(colliders, &collider);
+    std::erase(toPlace, &collider);
     unusable.erase(&collider);
     auto it = colliderEntries.find(&collider);
     if (it != colliderEntries.end()) {
@@ -228,7 +246,7 @@ void PhysicsWorld::Impl::leave(Collider& collider) {
 // Its colliders stay in the world: the next structure pass finds them a new holder.
 void PhysicsWorld::Impl::leave(RigidBody& body) {
     if (!joiningOrder.erase(&body)) return;
-    std::erase(bodies, &body);
+    std::erase(joiningBodies, &body);
     auto it = bodyEntries.find(&body);
     if (it != bodyEntries.end()) {
         WorldEntry& entry = *it->second;
@@ -236,7 +254,7 @@ void PhysicsWorld::Impl::leave(RigidBody& body) {
         for (auto& child : entry.children) colliderEntries.erase(child.collider);
         destroyEntry(entry);
     }
-    structureChanged = true;
+    placeCollidersUnder(body.object());
     deliverEvents();
 }
 

@@ -20,7 +20,6 @@ bool samePose(const Pose& a, const Pose& b) {
 // A pose that differs from the one physics last agreed on was set by a script (or by the
 // object a kinematic body follows), and the Bullet object goes there.
 void PhysicsWorld::Impl::pushScene(float stepSeconds) {
-    ensureStructure();
     for (auto& [serial, entry] : entries) {
         if (physicsLayer(entry->object->layer()) != entry->layer) rejoin(*entry);
         const Pose pose = worldPose(*entry->object);
