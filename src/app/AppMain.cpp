@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ExitCode.h"
+#include "app/PackageFiles.h"
 #include "app/Paths.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/demo/HeadlessDemo.h"
@@ -41,6 +42,11 @@ WindowedOptions windowedOptions(const CommandLine& line) {
 }  // namespace
 
 int runApp(int argc, char** argv) {
+#ifdef __ANDROID__
+    // The phone's scene data and font are packed in the app, not in a folder.
+    static const PackageFiles package;
+    platform::installAssetFiles(package);
+#endif
     auto parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (auto* problem = std::get_if<std::string>(&parsed)) {
         std::cerr << "robocar: " << *problem << "\n\n" << usageText();

@@ -2,10 +2,10 @@
 #include "platform/core/SceneLoader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/core/AssetFiles.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldCodec.h"
@@ -21,10 +21,10 @@ using nlohmann::json;
 namespace {
 
 json readJsonFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) throw LoadError(path.string() + ": cannot be read");
+    const std::optional<std::string> text = assetFiles().read(path);
+    if (!text) throw LoadError(path.string() + ": cannot be read");
     try {
-        return json::parse(in);
+        return json::parse(*text);
     } catch (const json::parse_error& e) {
         throw LoadError(path.string() + ": not valid JSON: " + e.what());
     }
@@ -247,8 +247,8 @@ void SceneLoader::loadNow(const std::string& name) {
 }
 
 bool SceneLoader::templateExists(const std::string& templateName) const {
-    return std::filesystem::exists(assetsDir_ / "templates" / (templateName + ".json")) ||
-           std::filesystem::exists(assetsDir_ / "resources" / (templateName + ".json"));
+    return assetFiles().exists(assetsDir_ / "templates" / (templateName + ".json")) ||
+           assetFiles().exists(assetsDir_ / "resources" / (templateName + ".json"));
 }
 
 SceneObject* SceneLoader::instantiate(const std::string& templateName, const Vec3& position,
@@ -256,8 +256,7 @@ SceneObject* SceneLoader::instantiate(const std::string& templateName, const Vec
     auto cached = templateCache_.find(templateName);
     if (cached == templateCache_.end()) {
         std::filesystem::path path = assetsDir_ / "templates" / (templateName + ".json");
-        if (!std::filesystem::exists(path))
-            path = assetsDir_ / "resources" / (templateName + ".json");
+        if (!assetFiles().exists(path)) path = assetsDir_ / "resources" / (templateName + ".json");
         try {
             cached = templateCache_
                          .emplace(templateName, std::make_shared<const json>(readJsonFile(path)))

@@ -2,8 +2,10 @@
 
 #include <stb/stb_truetype.h>
 
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
+
+#include "platform/core/AssetFiles.h"
 
 namespace platform {
 
@@ -15,10 +17,10 @@ struct Font::Face {
 };
 
 std::unique_ptr<Font> Font::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
+    const std::optional<std::string> bytes = assetFiles().read(file);
+    if (!bytes) return nullptr;
     auto face = std::make_unique<Face>();
-    face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    face->data.assign(bytes->begin(), bytes->end());
     const int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
     if (face->data.empty() || offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset))
         return nullptr;
@@ -27,8 +29,13 @@ std::unique_ptr<Font> Font::load(const std::filesystem::path& file) {
 }
 
 const std::filesystem::path& Font::defaultFile() {
+#ifdef __ANDROID__
+    // Packed with the scene data (docs/android.md).
+    static const std::filesystem::path file = "DejaVuSans-Bold.ttf";
+#else
     static const std::filesystem::path file =
         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+#endif
     return file;
 }
 
