@@ -9,7 +9,8 @@ scripts/setup.sh
 scripts/build.sh ci
 ctest --preset ci
 # The phone configuration: GLES only; its render tests.
-scripts/build.sh phone --target robocar robocar_compare_images robocar_window_probe
+scripts/build.sh phone --target robocar robocar_compare_images robocar_window_probe \
+    robocar_resize_probe
 ctest --preset phone -R '^render\.'
 scripts/build.sh asan
 ctest --preset asan
