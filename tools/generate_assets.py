@@ -2,8 +2,10 @@
 """Writes every file under assets/ from the scene builders in tools/scenes.
 
 Run from anywhere: python3 tools/generate_assets.py. The output is deterministic, so the
-committed files change only when a builder or a value does. With --check it writes nothing and
-fails, naming each file, when the committed assets differ from what the builders make."""
+committed files change only when a builder or a value does. Every class and field the builders
+name is checked against tools/scenes/classes.json first: a misspelt one fails, naming the
+object, and nothing is written. With --check it writes nothing and fails, naming each file,
+when the committed assets differ from what the builders make."""
 
 import json
 import pathlib
@@ -13,13 +15,13 @@ sys.dont_write_bytecode = True  # keeps the tree free of caches beside the commi
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from scenes import effects, enemies, free_drive, gameplay, hazards, main_menu, values  # noqa: E402
-from scenes import robot, weapons  # noqa: E402
+from scenes import robot, schema, weapons  # noqa: E402
 from scenes.shapes import template_json  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 
 
-def outputs():
+def built():
     yield "scenes/MainMenu.json", main_menu.build()
     yield "scenes/Gameplay.json", gameplay.build()
     yield "scenes/FreeDrive.json", free_drive.build()
@@ -29,6 +31,19 @@ def outputs():
         for build in group:
             data = template_json(build)
             yield f"{folder}/{data['name']}.json", data
+
+
+def outputs():
+    """What the builders make, checked against the class schema."""
+    made = list(built())
+    try:
+        schema.check(made)
+    except schema.SchemaError as problems:
+        print(problems, file=sys.stderr)
+        print("fix the builder, or if a class changed: build/ci/robocar --dump-classes > "
+              "tools/scenes/classes.json", file=sys.stderr)
+        sys.exit(1)
+    return made
 
 
 def text_of(data):

@@ -4,12 +4,15 @@
 
 #include "app/CommandLine.h"
 #include "app/ExitCode.h"
+#include "app/GameRun.h"
 #include "app/PackageFiles.h"
 #include "app/Paths.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/demo/HeadlessDemo.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "app/window/WindowedPlay.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/ClassSchema.h"
 
 namespace app {
 
@@ -71,6 +74,10 @@ int runApp(int argc, char** argv) {
             return runAutoplayLevel(assetsDir(), line.level, line.timeLimit, std::cout);
         case CommandLine::Action::Window:
             return runWindowed(windowedOptions(line), std::cout, std::cerr);
+        case CommandLine::Action::DumpClasses:
+            registerAllClasses();
+            std::cout << platform::classSchema(platform::ClassRegistry::instance()).dump(1) << "\n";
+            return exit_code::ok;
     }
     return exit_code::cannotRun;
 }

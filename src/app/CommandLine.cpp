@@ -131,6 +131,9 @@ const char* usageText() {
            "      play level N (1 unless told) with the autoplay, in the window unless\n"
            "      --headless; prints \"level N: won|lost T s K kills D deaths\" and what it\n"
            "      did in the car, exit 0 only when won\n"
+           "  robocar --dump-classes\n"
+           "      print every class scene data may name, with its fields and their types,\n"
+           "      as JSON (tools/scenes/classes.json is this output)\n"
            "  --data-dir PATH (or ROBOCAR_DATA_DIR) chooses the folder of the saved game\n";
 }
 
@@ -151,6 +154,11 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
             const std::string& arg = in.next();
             if (arg == "--help" || arg == "-h") {
                 line.action = CommandLine::Action::Usage;
+                return line;
+            }
+            if (arg == "--dump-classes") {
+                if (args.size() != 1) throw BadCommandLine("--dump-classes goes alone");
+                line.action = CommandLine::Action::DumpClasses;
                 return line;
             }
             if (parseWindowOption(in, arg, line, afterGiven)) {

@@ -8,7 +8,7 @@ namespace app {
 
 // What the robocar executable was asked to do.
 struct CommandLine {
-    enum class Action { Window, Usage, Scenario, Demo, Autoplay };
+    enum class Action { Window, Usage, Scenario, Demo, Autoplay, DumpClasses };
     Action action = Action::Window;
     std::vector<std::string> scenarioFiles;
     std::optional<std::string> storeFile;  // scenario --store

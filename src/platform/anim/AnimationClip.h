@@ -66,6 +66,7 @@ struct AnimationClip {
 
 template <>
 struct FieldCodec<AnimationClip> {
+    static std::string typeName() { return "animation"; }
     // {"name": "Walk", "length": 1, "loop": true,
     //  "events": [{"time": 1, "call": BINDING}],
     //  "children": [{"path": "ArmL", "keys": [{"time": 0, "position": [..], "euler": [..],

@@ -20,6 +20,7 @@ struct AnimatorTransition {
 
 template <>
 struct FieldCodec<AnimatorTransition> {
+    static std::string typeName() { return "transition"; }
     // {"from": "Idle", "to": "Walk", "bool": "Walk", "value": true}
     // {"to": "Shake", "trigger": "CameraShakeTrigger"}, {"from": "Jump1", "to": "Idle", "atEnd":
     // true}

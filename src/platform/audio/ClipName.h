@@ -13,6 +13,7 @@ struct ClipName {
 
 template <>
 struct FieldCodec<ClipName> {
+    static std::string typeName() { return "clip"; }
     static void load(const nlohmann::json& j, ClipName& out, LoadContext& ctx) {
         FieldCodec<std::string>::load(j, out.name, ctx);
         if (!out.name.empty() && !isClipName(out.name)) failField("the name of a clip", j);

@@ -35,6 +35,7 @@ std::string checkOperation(const std::string& className, const std::string& oper
 
 template <>
 struct FieldCodec<Binding> {
+    static std::string typeName() { return "binding"; }
     // {"target": id | null, "class": "GameplayScript", "op": "okBtnClicked", "arg": ...}
     static void load(const nlohmann::json& j, Binding& out, LoadContext& ctx);
     static Value get(const Binding& b);

@@ -72,7 +72,8 @@ public:
             },
             [member](Component& c, const Value& v) {
                 return FieldCodec<M>::set(v, static_cast<T&>(c).*member);
-            }});
+            },
+            [] { return FieldCodec<M>::typeName(); }});
         return *this;
     }
 

@@ -1,5 +1,11 @@
 #include "platform/core/ClassRegistry.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
 namespace platform {
 
 namespace {
@@ -61,9 +67,25 @@ const StaticFieldInfo* ClassRegistry::findStatic(const std::string& className,
     return info ? info->staticField(field) : nullptr;
 }
 
+std::vector<const ClassInfo*> ClassRegistry::classes() const {
+    std::vector<const ClassInfo*> all;
+    all.reserve(byName_.size());
+    for (const auto& [name, info] : byName_) all.push_back(info.get());
+    std::sort(all.begin(), all.end(),
+              [](const ClassInfo* a, const ClassInfo* b) { return a->name < b->name; });
+    return all;
+}
+
 std::string registeredClassName(std::type_index type) {
-    const ClassInfo* info = ClassRegistry::instance().find(type);
-    return info ? info->name : type.name();
+    if (const ClassInfo* info = ClassRegistry::instance().find(type)) return info->name;
+    // A base class that is never registered (Collider, DrivenVehicle) goes by its own name,
+    // not the compiler's mangled one.
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    const std::string name = status == 0 ? demangled.get() : type.name();
+    const auto scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
 const ClassInfo* ClassRegistry::find(std::type_index type) const {

@@ -23,6 +23,8 @@ struct FieldInfo {
     std::function<void(Component&, const nlohmann::json&, LoadContext&)> load;
     std::function<Value(const Component&)> get;
     std::function<bool(Component&, const Value&)> set;
+    // Asked late, once every class is registered: a reference names its class.
+    std::function<std::string()> type;
 };
 
 enum class ArgKind { None, Int, Float, Bool, Text, Object, Component };
@@ -102,6 +104,8 @@ public:
     }
     const StaticFieldInfo* findStatic(const std::string& className,
                                       const std::string& field) const;
+    // Every registered class, by name.
+    std::vector<const ClassInfo*> classes() const;
     // Puts every class-level static back to its start-of-app value.
     void resetAllStatics() const;
 

@@ -12,8 +12,8 @@
 
 namespace platform {
 
-// How one field type is read from scene data and seen by scripts. Modules add
-// specialisations for their own types (materials, bindings, templates).
+// How one field type is read from scene data, seen by scripts and named in the class schema
+// (typeName). Modules add specialisations for their own types (materials, bindings, templates).
 template <class T, class Enable = void>
 struct FieldCodec;
 
@@ -24,6 +24,7 @@ std::string registeredClassName(std::type_index type);
 
 template <>
 struct FieldCodec<int> {
+    static std::string typeName() { return "int"; }
     static void load(const nlohmann::json& j, int& out, LoadContext&) {
         if (!j.is_number_integer()) failField("an integer", j);
         out = j.get<int>();
@@ -34,6 +35,7 @@ struct FieldCodec<int> {
 
 template <>
 struct FieldCodec<float> {
+    static std::string typeName() { return "float"; }
     static void load(const nlohmann::json& j, float& out, LoadContext&) {
         if (!j.is_number()) failField("a number", j);
         out = j.get<float>();
@@ -44,6 +46,7 @@ struct FieldCodec<float> {
 
 template <>
 struct FieldCodec<bool> {
+    static std::string typeName() { return "bool"; }
     static void load(const nlohmann::json& j, bool& out, LoadContext&) {
         if (!j.is_boolean()) failField("true or false", j);
         out = j.get<bool>();
@@ -57,6 +60,7 @@ struct FieldCodec<bool> {
 
 template <>
 struct FieldCodec<std::string> {
+    static std::string typeName() { return "text"; }
     static void load(const nlohmann::json& j, std::string& out, LoadContext&) {
         if (!j.is_string()) failField("a text", j);
         out = j.get<std::string>();
@@ -70,6 +74,7 @@ struct FieldCodec<std::string> {
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static std::string typeName() { return "int"; }
     static void load(const nlohmann::json& j, E& out, LoadContext& ctx) {
         int raw = 0;
         FieldCodec<int>::load(j, raw, ctx);
@@ -84,6 +89,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 
 template <>
 struct FieldCodec<Vec3> {
+    static std::string typeName() { return "vec3"; }
     static void load(const nlohmann::json& j, Vec3& out, LoadContext&);
     static Value get(const Vec3& v) { return v; }
     static bool set(const Value& v, Vec3& out) {
@@ -94,6 +100,7 @@ struct FieldCodec<Vec3> {
 
 template <>
 struct FieldCodec<Quat> {
+    static std::string typeName() { return "rotation"; }
     // [x, y, z, w], or {"euler": [x, y, z]} in degrees.
     static void load(const nlohmann::json& j, Quat& out, LoadContext&);
     static Value get(const Quat& v) { return v; }
@@ -105,6 +112,7 @@ struct FieldCodec<Quat> {
 
 template <>
 struct FieldCodec<Pose> {
+    static std::string typeName() { return "pose"; }
     // {"position": [x, y, z], "rotation": [x, y, z, w] or {"euler": [...]}}
     static void load(const nlohmann::json& j, Pose& out, LoadContext& ctx) {
         if (!j.is_object() || !j.contains("position")) failField("a pose {\"position\"}", j);
@@ -119,6 +127,7 @@ struct FieldCodec<Pose> {
 // An object reference is the id of an object of the same file, or null.
 template <>
 struct FieldCodec<ObjectRef> {
+    static std::string typeName() { return "object"; }
     static void load(const nlohmann::json& j, ObjectRef& out, LoadContext& ctx);
     static Value get(const ObjectRef& v) { return v; }
     static bool set(const Value& v, ObjectRef& out) {
@@ -133,6 +142,9 @@ SceneObject* loadComponentOwner(const nlohmann::json& j, LoadContext& ctx);
 // A component reference is {"ref": id} naming the object that carries it, or null.
 template <class T>
 struct FieldCodec<Ref<T>> {
+    static std::string typeName() {
+        return "ref " + registeredClassName(std::type_index(typeid(T)));
+    }
     static void load(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
         SceneObject* owner = loadComponentOwner(j, ctx);
         if (!owner) return void(out = Ref<T>());
@@ -158,6 +170,7 @@ struct FieldCodec<Ref<T>> {
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
+    static std::string typeName() { return FieldCodec<T>::typeName() + "[]"; }
     static void load(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx) {
         if (!j.is_array()) failField("an array", j);
         out.clear();

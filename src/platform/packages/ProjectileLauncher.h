@@ -19,6 +19,7 @@ struct ProjectileKind {
 
 template <>
 struct FieldCodec<ProjectileKind> {
+    static std::string typeName() { return "projectile"; }
     // {"projectile": "PlayerBullet", "speed": 80, "rapidFire": true, "cooldown": 0.05}
     static void load(const nlohmann::json& j, ProjectileKind& out, LoadContext& ctx);
     static Value get(const ProjectileKind& kind) { return kind.projectile; }

@@ -12,6 +12,7 @@ enum class ParticleLook { Sparks, Explosion, Smoke };
 // Scene data writes a look as "sparks", "explosion" or "smoke".
 template <>
 struct FieldCodec<ParticleLook> {
+    static std::string typeName() { return "particle look"; }
     static void load(const nlohmann::json& j, ParticleLook& out, LoadContext& ctx);
     static Value get(const ParticleLook& v);
     static bool set(const Value& v, ParticleLook& out);

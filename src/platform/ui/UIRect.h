@@ -15,6 +15,7 @@ struct Edges {
 
 template <>
 struct FieldCodec<Edges> {
+    static std::string typeName() { return "edges"; }
     static void load(const nlohmann::json& j, Edges& out, LoadContext& ctx);
     static Value get(const Edges& v) { return Value::List{v.left, v.top, v.right, v.bottom}; }
     static bool set(const Value& v, Edges& out);

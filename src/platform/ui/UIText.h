@@ -12,6 +12,7 @@ enum class TextAlign { Left, Center, Right };
 // Scene data writes an alignment as "left", "center" or "right".
 template <>
 struct FieldCodec<TextAlign> {
+    static std::string typeName() { return "align"; }
     static void load(const nlohmann::json& j, TextAlign& out, LoadContext& ctx);
     static Value get(const TextAlign& v);
     static bool set(const Value& v, TextAlign& out);

@@ -14,6 +14,7 @@ TEST(CommandLine, ReadsTheCommandsAndTheirOptions) {
         return std::get<CommandLine>(parsed);
     };
     EXPECT_EQ(parse({"--help"}).action, Action::Usage);
+    EXPECT_EQ(parse({"--dump-classes"}).action, Action::DumpClasses);
 
     const CommandLine plain = parse({});
     EXPECT_EQ(plain.action, Action::Window);
@@ -79,6 +80,7 @@ TEST(CommandLine, RejectsWhatItDoesNotKnowWithTheReason) {
         {{"--after", "nan", "--screenshot", "s.png"}, "--after needs seconds of zero or more, not nan"},
         {{"--headless", "--demo", "--gles"}, "the window's options do not go with --headless"},
         {{"--headless", "--demo", "--data-dir"}, "--data-dir needs a value"},
+        {{"--gles", "--dump-classes"}, "--dump-classes goes alone"},
     };
     for (const auto& [args, reason] : cases) {
         auto parsed = app::parseCommandLine(args);
