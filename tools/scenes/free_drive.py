@@ -7,7 +7,7 @@ a fall zone or when the health runs out. The cars take the missions' driving con
 searchlight by the start keeps turned to the car in play."""
 
 from . import course, drive_controls, keys, layout, physics, thumbs, values
-from .builder import IdBlock, SceneObject, call, ids_of, ref, scene
+from .builder import IdBlock, SceneObject, call, ids_of, ref, scene, set_active
 from .shapes import Palette, camera, solid
 from .vehicles import body_height, garage_vehicle
 from .layout import TOP_LEFT, box, button_row
@@ -39,17 +39,21 @@ def _vehicle(ids, palette, number, health):
                        TextCount=hit.id)
 
 
-def _level(ids, palette, level, handler):
-    """The level's world with the free drive's hurdles, the finish and the fall zones."""
+def _level(ids, palette, level, handler, controls):
+    """The level's world with the free drive's hurdles, the finish and the fall zones. Either
+    ends the drive: the driving CONTROLS go, so nothing (not auto-accelerate either) drives on
+    behind the dialog."""
     world = level_world(ids, palette, level, f"Level{level}", active=False)
     plan = plan_of(level)
     world.adopt(*hurdles(ids, palette, values.FREE_DRIVE_HURDLES[level - 1],
                          first=len(plan.hurdles) + 1))
     finish = course.finish(ids, palette, plan.drive_end)
-    finish.add("TriggerEvent", tag=values.TAG_PLAYER, bindings=[call(handler, HANDLER, "completeAd")])
+    finish.add("TriggerEvent", tag=values.TAG_PLAYER,
+               bindings=[call(handler, HANDLER, "completeAd"), set_active(controls, False)])
     zones = course.fall_zones(ids, level)
     for zone in zones:
-        zone.add("TriggerEvent", tag=values.TAG_PLAYER, bindings=[call(handler, HANDLER, "failAd")])
+        zone.add("TriggerEvent", tag=values.TAG_PLAYER,
+                 bindings=[call(handler, HANDLER, "failAd"), set_active(controls, False)])
     return world.adopt(finish, *zones)
 
 
@@ -73,8 +77,9 @@ def build():
                     align="left"))
     vehicles = [_vehicle(IdBlock(100 * n, 100), palette, n, health) for n in VEHICLES]
     handler = SceneObject(ids, "GameplayHandler")
+    driving = drive_controls.build(IdBlock(4000, 200), vehicles, speed_readout=False)
     level_ids = IdBlock(10000, 10000)
-    levels = [_level(level_ids, palette, level, handler) for level in LEVELS]
+    levels = [_level(level_ids, palette, level, handler, driving) for level in LEVELS]
 
     follow = camera(ids, "MainCamera", values.MAIN_CAMERA_VIEW, main=True)
     follow.add("VehicleFollowCamera", distance=values.FOLLOW_CAMERA_DISTANCE,
@@ -98,7 +103,6 @@ def build():
                    *leave_buttons(restart, home))
     handler.add(HANDLER, CompleteDialog=complete.id, failDia=fail.id, PauseDialog=pause.id,
                 Vehicles=ids_of(vehicles), cam=ref(follow), Levels=ids_of(levels))
-    driving = drive_controls.build(IdBlock(4000, 200), vehicles, speed_readout=False)
     canvas = panel(ids, "Canvas", handler_button("PauseButton", "Pause", "PauseBtnClicked", PAUSE,
                                                  text_size=layout.SMALL_TEXT),
                    *health, driving, complete, fail, pause)
