@@ -3,6 +3,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneJson.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {
@@ -94,14 +95,14 @@ std::string checkOperation(const std::string& className, const std::string& oper
         const ClassInfo* info = ClassRegistry::instance().find(className);
         if (!info && isBuiltInClass(className))
             return className + " has no operation '" + operation + "'";
-        if (!info) return "unknown class '" + className + "'";
+        if (!info) return "unknown class '" + shownText(className) + "'";
         const OperationInfo* op = info->operation(operation);
         if (!op) return className + " has no operation '" + operation + "'";
         kind = op->argument;
     }
     if (!argumentFits(kind, argument))
         return className + "." + operation + " takes " + argKindName(kind) + ", got " +
-               formatValue(argument);
+               shownText(formatValue(argument));
     return {};
 }
 

@@ -102,6 +102,14 @@ void Engine::runRemovals() {
 }
 
 void Engine::destroyObject(SceneObject& object) {
+    const std::vector<SceneObject*> subtree = retireObject(object);
+    const std::unordered_set<SceneObject*> doomed(subtree.begin(), subtree.end());
+    std::erase_if(objects_, [&](const auto& o) { return doomed.count(o.get()) != 0; });
+}
+
+// The moments of dying, for an object and everything under it; their handles read as none
+// from here on, and only freeing them is left.
+std::vector<SceneObject*> Engine::retireObject(SceneObject& object) {
     if (object.activeInHierarchy()) {
         object.activeSelf_ = false;  // dying: it never comes back
         notifyActivity(object, false, true);
@@ -114,19 +122,24 @@ void Engine::destroyObject(SceneObject& object) {
         for (auto& component : node->components_)
             if (component->created_) component->onDestroy();
     }
+    for (auto* node : subtree) node->markDead();
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
-    const std::unordered_set<SceneObject*> doomed(subtree.begin(), subtree.end());
-    std::erase_if(objects_, [&](const auto& o) { return doomed.count(o.get()) != 0; });
+    return subtree;
+}
+
+// Each top-level object dies whole, in scene order, as a removal does (objects made by their
+// handlers included); the list is cut once at the end, so a big scene clears in linear time.
+void Engine::destroyTopLevelFrom(std::size_t first) {
+    for (std::size_t i = first; i < objects_.size(); ++i)
+        if (SceneObject& object = *objects_[i]; !object.parent_ && !object.dead_)
+            retireObject(object);
+    objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(first), objects_.end());
 }
 
 void Engine::clearScene() {
     for (auto* service : frameServices_) service->sceneUnloading();
-    while (!objects_.empty()) {
-        auto root = std::find_if(objects_.begin(), objects_.end(),
-                                 [](const auto& o) { return o->parent_ == nullptr; });
-        destroyObject(**root);
-    }
+    destroyTopLevelFrom(0);
     scheduler_.clear();
     pendingRemovals_.clear();
 }

@@ -113,6 +113,9 @@ private:
     void runFixedSteps();
     void runRemovals();
     void destroyObject(SceneObject& object);
+    std::vector<SceneObject*> retireObject(SceneObject& object);
+    // Every top-level object at index FIRST or later, with what lies under it.
+    void destroyTopLevelFrom(std::size_t first);
     void clearScene();
     void enableLoadedObjects(std::size_t firstNewObject);
     void notifyActivity(SceneObject& object, bool nowActive, bool isRoot);

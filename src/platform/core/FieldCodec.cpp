@@ -6,6 +6,7 @@
 
 #include "platform/core/LoadContext.h"
 #include "platform/core/LoadError.h"
+#include "platform/core/SceneJson.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {
@@ -13,7 +14,7 @@ namespace platform {
 using nlohmann::json;
 
 void failField(const std::string& expected, const json& got) {
-    throw LoadError("expected " + expected + ", got " + got.dump());
+    throw LoadError("expected " + expected + ", got " + shownJson(got));
 }
 
 void LoadContext::addObject(std::int64_t fileId, SceneObject& object) {

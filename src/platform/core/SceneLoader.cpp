@@ -12,6 +12,7 @@
 #include "platform/core/LoadContext.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneJson.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {
@@ -23,18 +24,14 @@ namespace {
 json readJsonFile(const std::filesystem::path& path) {
     const std::optional<std::string> text = assetFiles().read(path);
     if (!text) throw LoadError(path.string() + ": cannot be read");
-    try {
-        return json::parse(*text);
-    } catch (const json::parse_error& e) {
-        throw LoadError(path.string() + ": not valid JSON: " + e.what());
-    }
+    return parseSceneJson(*text, path.string());
 }
 
 std::string describeObject(const json& data) {
     std::string text = "object";
     if (data.contains("name") && data["name"].is_string())
-        text += " '" + data["name"].get<std::string>() + "'";
-    if (data.contains("id")) text += " (id " + data["id"].dump() + ")";
+        text += " '" + shownText(data["name"].get_ref<const std::string&>()) + "'";
+    if (data.contains("id")) text += " (id " + shownJson(data["id"]) + ")";
     return text;
 }
 
@@ -97,6 +94,7 @@ void SceneLoader::overrideField(const std::string& className, const std::string&
 std::vector<SceneObject*> SceneLoader::build(const json& objects, const std::string& sourceName) {
     if (!objects.is_array()) throw LoadError(sourceName + ": \"objects\" must be an array");
     LoadContext ctx(engine_);
+    const std::size_t firstNewObject = engine_.objects_.size();
     std::vector<std::pair<SceneObject*, const json*>> built;
     std::vector<SceneObject*> roots;
 
@@ -104,7 +102,8 @@ std::vector<SceneObject*> SceneLoader::build(const json& objects, const std::str
         if (!data.is_object()) throw LoadError(sourceName + ": an object must be a JSON object");
         const std::string where = sourceName + ": " + describeObject(data);
         for (auto& [key, value] : data.items())
-            if (!objectKeys.count(key)) throw LoadError(where + ": unknown key '" + key + "'");
+            if (!objectKeys.count(key))
+                throw LoadError(where + ": unknown key '" + shownText(key) + "'");
         std::string name;
         try {
             name = objectKey<std::string>(data, "name", "Object", ctx);
@@ -134,10 +133,11 @@ std::vector<SceneObject*> SceneLoader::build(const json& objects, const std::str
             if (!component.is_object() || !component.contains("type") ||
                 !component["type"].is_string())
                 throw LoadError(where + ": a component needs a \"type\" text, got " +
-                                component.dump());
+                                shownJson(component));
             const std::string type = component["type"].get<std::string>();
             const ClassInfo* info = ClassRegistry::instance().find(type);
-            if (!info) throw LoadError(where + ": unknown component type '" + type + "'");
+            if (!info)
+                throw LoadError(where + ": unknown component type '" + shownText(type) + "'");
             for (const ServiceUse& use : info->services)
                 if (!use.provided(engine_))
                     throw LoadError(where + ": " + type + " needs the " + use.name +
@@ -161,13 +161,13 @@ std::vector<SceneObject*> SceneLoader::build(const json& objects, const std::str
                 // Every component may start switched off ("enabled": false).
                 if (key == "enabled") {
                     if (!value.is_boolean())
-                        throw LoadError(sourceName + ": object '" + object->name() + "', " +
-                                        info.name + ".enabled: expected true or false");
+                        throw LoadError(sourceName + ": object '" + shownText(object->name()) +
+                                        "', " + info.name + ".enabled: expected true or false");
                     component.enabled_ = value.get<bool>();
                     continue;
                 }
-                const std::string where =
-                    sourceName + ": object '" + object->name() + "', " + info.name + "." + key;
+                const std::string where = sourceName + ": object '" + shownText(object->name()) +
+                                          "', " + info.name + "." + shownText(key);
                 const FieldInfo* field = info.field(key);
                 if (!field) throw LoadError(where + ": unknown field");
                 try {
@@ -181,7 +181,7 @@ std::vector<SceneObject*> SceneLoader::build(const json& objects, const std::str
         }
     } catch (...) {
         engine_.building_ = false;
-        for (auto* root : roots) engine_.destroyObject(*root);
+        engine_.destroyTopLevelFrom(firstNewObject);
         throw;
     }
     engine_.building_ = false;
@@ -198,6 +198,7 @@ void SceneLoader::applyFieldOverrides(std::size_t firstNewObject) {
                 if (!field)
                     throw LoadError("override " + component->className() + "." + fieldName +
                                     ": unknown field");
+                checkSceneNesting(text, "override " + component->className() + "." + fieldName);
                 json value = json::parse(text, nullptr, false);
                 if (value.is_discarded()) value = text;
                 LoadContext ctx(engine_);
@@ -225,12 +226,7 @@ void SceneLoader::loadNow(const std::string& name) {
         engine_.building_ = false;
     } catch (...) {
         engine_.building_ = false;
-        while (engine_.objects_.size() > oldCount) {
-            auto root =
-                std::find_if(engine_.objects_.begin() + static_cast<std::ptrdiff_t>(oldCount),
-                             engine_.objects_.end(), [](auto& o) { return !o->parent_; });
-            engine_.destroyObject(**root);
-        }
+        engine_.destroyTopLevelFrom(oldCount);
         throw;
     }
     fieldOverrides_.clear();

@@ -29,6 +29,12 @@ SceneObject::SceneObject(Engine& engine, ObjectId id, std::uint64_t order)
 
 SceneObject::~SceneObject() { liveObjects().erase(id_); }
 
+void SceneObject::markDead() {
+    dead_ = true;
+    removalPending_ = true;
+    liveObjects().erase(id_);
+}
+
 bool SceneObject::activeInHierarchy() const {
     for (auto* o = this; o; o = o->parent_)
         if (!o->activeSelf_) return false;
@@ -114,8 +120,7 @@ Component* SceneObject::componentByClass(const std::string& className) const {
     return nullptr;
 }
 
-Component& SceneObject::addComponent(std::unique_ptr<Component> component,
-                                     const ClassInfo& info) {
+Component& SceneObject::addComponent(std::unique_ptr<Component> component, const ClassInfo& info) {
     component->object_ = this;
     component->info_ = &info;
     components_.push_back(std::move(component));

@@ -88,6 +88,9 @@ public:
 private:
     friend class Engine;
     friend class SceneLoader;
+    // Dying: removed from the handle table and from every search, freed by the engine soon.
+    void markDead();
+
     Engine* engine_;
     ObjectId id_;
     std::uint64_t order_;
@@ -96,6 +99,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool removalPending_ = false;
+    bool dead_ = false;
     Vec3 localPosition_{0.0f};
     Quat localRotation_ = identityRotation();
     Vec3 localScale_{1.0f};

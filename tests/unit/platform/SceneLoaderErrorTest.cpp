@@ -2,6 +2,7 @@
 
 #include "PlatformFixture.h"
 #include "platform/core/LoadError.h"
+#include "platform/core/SceneJson.h"
 
 namespace platform_tests {
 namespace {
@@ -151,6 +152,98 @@ TEST_F(LoaderErrors, BadClipsAndTransitionsAreNamed) {
         for (auto& mention : c.mentions)
             EXPECT_NE(message.find(mention), std::string::npos) << message;
     }
+}
+
+// Text of a scene whose one Probe has VALUE as its counter; the value starts at column 59.
+std::string probeCounterScene(const std::string& value) {
+    return R"({"objects": [{"components": [{"type": "Probe", "counter": )" + value + "}]}]}";
+}
+
+std::string repeated(const std::string& piece, std::size_t times) {
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+std::string nestedArrays(std::size_t depth) { return repeated("[", depth) + repeated("]", depth); }
+
+// Deep data is refused where it starts, before anything walks it; the scene's own five levels
+// plus the field's count toward the limit.
+TEST_F(LoaderErrors, NestingBeyondTheLimitIsRefusedWithItsPlace) {
+    const auto nestedChildren = [](std::size_t depth) {
+        return R"({"objects": [)" + repeated(R"({"children": [)", depth) + repeated("]}", depth) +
+               "]}";
+    };
+    const std::size_t deep = 20000;
+    const std::string deepChildren = nestedChildren(deep);
+    struct Case {
+        const char* name;
+        std::string fileText;
+        std::string place;
+    };
+    const Case cases[] = {
+        {"arrays in a field", probeCounterScene(nestedArrays(deep)), "line 1, column 310"},
+        {"objects in a field",
+         probeCounterScene(repeated(R"({"a": )", deep) + "1" + repeated("}", deep)),
+         "line 1, column 1565"},
+        {"children of children", deepChildren, "line 1, column 1792"},
+        {"on a later line", "{\n\"objects\":\n" + nestedArrays(deep) + "}", "line 3, column 256"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string message = loadErrorOf(c.fileText);
+        EXPECT_NE(message.find("Bad.json: nested deeper than 256 levels at " + c.place),
+                  std::string::npos)
+            << message;
+    }
+
+    // Brackets inside texts do not count; data at the limit reaches the field's own check.
+    EXPECT_NE(loadErrorOf(probeCounterScene('"' + repeated("[", deep) + '"')).find("an integer"),
+              std::string::npos);
+    const std::string atLimit = loadErrorOf(probeCounterScene(nestedArrays(251)));
+    EXPECT_NE(atLimit.find("Probe.counter: expected an integer"), std::string::npos) << atLimit;
+    EXPECT_NE(loadErrorOf(probeCounterScene(nestedArrays(252))).find("nested deeper"),
+              std::string::npos);
+    std::ofstream(assets.dir() / "scenes" / "Deepest.json") << nestedChildren(127);
+    engine().loadSceneNow("Deepest");
+    EXPECT_EQ(engine().objects().size(), 127u);
+}
+
+TEST_F(LoaderErrors, HugeValuesAreCutInMessages) {
+    const std::size_t count = 4 * 1024 * 1024;
+    const std::string zeros = "[" + repeated("0,", count - 1) + "0]";
+    const std::string longText(3'000'000, 'x');
+    struct Case {
+        const char* name;
+        std::string fileText;
+        std::string mention;
+        std::size_t fullSize;
+    };
+    const Case cases[] = {
+        {"array as a field value", probeCounterScene(zeros), "Probe.counter: expected an integer",
+         zeros.size()},
+        {"text as a field value", probeCounterScene('"' + longText + '"'), "Probe.counter",
+         longText.size() + 2},
+        {"unknown key", R"({"objects": [{")" + longText + R"(": 1}]})", "unknown key",
+         longText.size()},
+        // The parser quotes the text it stopped in: '"xx…x'.
+        {"unterminated text", R"({"objects": ")" + longText, "not valid JSON", longText.size() + 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string message = loadErrorOf(c.fileText);
+        EXPECT_LT(message.size(), 600u);
+        EXPECT_NE(message.find(c.mention), std::string::npos) << message;
+        EXPECT_NE(message.find("… (" + std::to_string(c.fullSize) + " bytes)"), std::string::npos)
+            << message;
+    }
+}
+
+TEST(ShownText, ShortTextIsWholeAndACutNeverSplitsACharacter) {
+    EXPECT_EQ(platform::shownText("short"), "short");
+    const std::string accents = "a" + repeated("é", 150);  // two bytes each
+    EXPECT_EQ(platform::shownText(accents), accents.substr(0, 199) + "… (301 bytes)");
 }
 
 }  // namespace
