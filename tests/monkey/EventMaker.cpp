@@ -1,9 +1,11 @@
 #include "EventMaker.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/core/SceneObject.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/UIButton.h"
 
 namespace monkey {
@@ -37,9 +39,30 @@ std::vector<std::string> buttonsOf(app::ScenarioSession& session) {
     return buttons;
 }
 
+// The keys the open scene answers to, the two the car reads itself, and one nobody reads.
+std::vector<std::string> keysOf(app::ScenarioSession& session) {
+    std::set<std::string> keys{"Left Ctrl", "Right Ctrl", "F12"};
+    for (const auto& object : session.engine().objects())
+        if (auto* shortcut = object->getComponent<platform::KeyShortcut>())
+            if (!shortcut->key.empty()) keys.insert(shortcut->key);
+    return {keys.begin(), keys.end()};
+}
+
+const std::vector<std::string> axes{"Horizontal", "Vertical", "\"Mouse X\"", "\"Mouse Y\""};
+// Mostly what a stick or a mouse gives, now and then far past it.
+const std::vector<std::string> axisValues{"-1", "-0.5", "0", "0.25", "1", "-40", "40"};
+constexpr int screenWidth = 1280;
+constexpr int screenHeight = 720;
+constexpr int fingerCount = 3;
+
 }  // namespace
 
-std::vector<std::string> EventMaker::opening() { return openScene(pickFrom(scenes)); }
+std::vector<std::string> EventMaker::opening() {
+    // A fresh run: no finger is down and no key held.
+    fingersDown_.clear();
+    heldKeys_.clear();
+    return openScene(pickFrom(scenes));
+}
 
 std::vector<std::string> EventMaker::openScene(const std::string& scene) {
     scene_ = scene;
@@ -71,6 +94,54 @@ std::vector<std::string> EventMaker::pointer(app::ScenarioSession& session) {
     return {"click " + button};
 }
 
+std::string EventMaker::screenPoint() {
+    return "\"" + std::to_string(pick(screenWidth)) + " " + std::to_string(pick(screenHeight)) +
+           "\"";
+}
+
+// A finger goes down when it is up; a finger that is down moves or lifts.
+std::string EventMaker::finger() {
+    const int id = pick(fingerCount);
+    if (!fingersDown_.contains(id)) {
+        fingersDown_.insert(id);
+        return "touch down " + std::to_string(id) + " " + screenPoint();
+    }
+    if (pick(3) == 0) {
+        fingersDown_.erase(id);
+        return "touch up " + std::to_string(id) + " " + screenPoint();
+    }
+    return "touch move " + std::to_string(id) + " " + screenPoint();
+}
+
+std::string EventMaker::device(app::ScenarioSession& session) {
+    switch (pick(5)) {
+        case 0:
+            return "axis " + pickFrom(axes) + " " + pickFrom(axisValues);
+        case 1: {
+            const std::string key = pickFrom(keysOf(session));
+            const bool down = !heldKeys_.contains(key) && pick(4) != 0;
+            if (down)
+                heldKeys_.insert(key);
+            else
+                heldKeys_.erase(key);
+            return std::string("key ") + (down ? "down " : "up ") + quoted(key);
+        }
+        case 2: {
+            // Each component from -2 to 2 g in tenths.
+            const auto component = [&] {
+                const int tenths = pick(41) - 20;
+                return (tenths < 0 ? "-" : "") + std::to_string(std::abs(tenths) / 10) + "." +
+                       std::to_string(std::abs(tenths) % 10);
+            };
+            return "tilt \"" + component() + " " + component() + " " + component() + "\"";
+        }
+        case 3:
+            return "tap " + screenPoint();
+        default:
+            return finger();
+    }
+}
+
 std::string EventMaker::storeValue() {
     if (pick(4) == 0) {
         const std::string key =
@@ -97,7 +168,8 @@ std::vector<std::string> EventMaker::next(app::ScenarioSession& session) {
     const std::string loaded = session.engine().sceneName();
     if (!loaded.empty()) scene_ = loaded == "Gameplay" ? gameplayFile_ : loaded;
     const int roll = pick(100);
-    if (roll < 45) return pointer(session);
+    if (roll < 33) return pointer(session);
+    if (roll < 45) return {device(session)};
     if (roll < 70) return {"frames " + std::to_string(1 + pick(10))};
     if (roll < 76) return {"wait " + std::to_string((1 + pick(30)) / 10.0)};
     if (roll < 80) return openScene(pickFrom(scenes));

@@ -11,9 +11,10 @@
 namespace monkey {
 
 // Makes random but valid script lines for the scene that is open: clicks, and presses held
-// and released, on its buttons; waits; scene changes; advert outcomes; clock jumps; stored
-// values in and out of range. Remembers what it stored itself, so a check can tell the
-// game's writes from its own.
+// and released, on its buttons; the devices (axes, keys of its shortcuts held and let go,
+// tilt); taps and touches at random points of the screen; waits; scene changes; advert
+// outcomes; clock jumps; stored values in and out of range. Remembers what it stored itself, so a
+// check can tell the game's writes from its own.
 class EventMaker {
 public:
     explicit EventMaker(std::uint32_t seed) : random_(seed) {}
@@ -31,6 +32,9 @@ public:
 private:
     std::vector<std::string> openScene(const std::string& scene);
     std::vector<std::string> pointer(app::ScenarioSession& session);
+    std::string device(app::ScenarioSession& session);
+    std::string finger();
+    std::string screenPoint();
     std::string storeValue();
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
     template <class T>
@@ -42,6 +46,8 @@ private:
     std::string scene_;
     std::string gameplayFile_ = "Gameplay";  // what "Gameplay" is mapped to
     std::set<std::string> held_;             // buttons pressed and not yet released
+    std::set<std::string> heldKeys_;
+    std::set<int> fingersDown_;
     std::map<std::string, std::string> stored_;
 };
 

@@ -51,15 +51,17 @@ struct Tally {
     int scripts = 0;
     int breaks = 0;
     std::map<std::string, long> eventsPerScene;
+    std::map<std::string, long> linesPerCommand;  // by the line's first word
 };
 
-// Runs LINES, recording them; the reason when the game breaks.
+// Runs LINES, recording and counting them; the reason when the game breaks.
 std::optional<std::string> play(app::ScenarioSession& session,
                                 const std::vector<std::string>& lines,
-                                std::vector<std::string>& script) {
+                                std::vector<std::string>& script, Tally& tally) {
     std::ostringstream printed;
     for (const auto& line : lines) {
         script.push_back(line);
+        ++tally.linesPerCommand[line.substr(0, line.find(' '))];
         try {
             for (const auto& step : app::parseScript(line))
                 if (auto failure = app::runCommand(session, step.command, printed, "monkey"))
@@ -91,12 +93,12 @@ void playScript(const Options& options, monkey::EventMaker& maker, platform::Pre
     std::vector<std::string> script{"seed " + std::to_string(options.seed + number)};
     app::ScenarioSession session(app::assetsDir(), store, false);
     session.seed(options.seed + static_cast<std::uint32_t>(number));
-    auto broken = play(session, maker.opening(), script);
+    auto broken = play(session, maker.opening(), script, tally);
     for (int event = 0; !broken && event < options.scriptEvents && tally.events < options.events;
          ++event) {
         ++tally.events;
         ++tally.eventsPerScene[maker.scene()];
-        broken = play(session, maker.next(session), script);
+        broken = play(session, maker.next(session), script, tally);
         if (!broken) broken = monkey::brokenInvariant(session, maker.stored());
     }
     if (broken) {
@@ -129,6 +131,9 @@ int main(int argc, char** argv) {
         std::cout << separator << scene << " " << events;
         separator = ", ";
     }
-    std::cout << "), " << tally.breaks << " breaks\n";
+    std::cout << "), " << tally.breaks << " breaks\nlines:";
+    for (const auto& [command, lines] : tally.linesPerCommand)
+        std::cout << ' ' << command << ' ' << lines;
+    std::cout << '\n';
     return tally.breaks == 0 ? 0 : 1;
 }

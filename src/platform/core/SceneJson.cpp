@@ -1,7 +1,10 @@
 // Parsing scene data within a nesting limit, and the short form of values in load errors.
 #include "platform/core/SceneJson.h"
 
+#include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/core/LoadError.h"
 
@@ -9,41 +12,43 @@ namespace platform {
 
 namespace {
 
-struct TextPosition {
-    std::size_t line = 1;
-    std::size_t column = 1;
-};
-
-// The position of the first bracket that opens a level beyond the limit, if any. Brackets
+// The offset of the first bracket that opens a level beyond the limit, if any. Brackets
 // inside strings do not count; malformed text is left for the parser to report.
-bool findTooDeep(std::string_view text, TextPosition& at) {
+std::optional<std::size_t> tooDeepAt(std::string_view text) {
+    // One look-up a byte: most of a file is indentation, names and numbers.
+    static constexpr auto matters = [] {
+        std::array<bool, 256> table{};
+        for (unsigned char c : std::string_view("\"[]{}")) table[c] = true;
+        return table;
+    }();
     std::size_t depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    TextPosition position;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxSceneNesting) return at = position, true;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-        if (c == '\n') {
-            ++position.line;
-            position.column = 1;
-        } else {
-            ++position.column;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!matters[static_cast<unsigned char>(text[i])]) continue;
+        switch (text[i]) {
+            case '"':
+                for (++i; i < text.size() && text[i] != '"'; ++i)
+                    if (text[i] == '\\') ++i;
+                break;
+            case '[':
+            case '{':
+                if (++depth > maxSceneNesting) return i;
+                break;
+            case ']':
+            case '}':
+                if (depth > 0) --depth;
+                break;
+            default:
+                break;
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+std::string lineAndColumn(std::string_view text, std::size_t offset) {
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t lineStart = before.rfind('\n') + 1;  // npos + 1 is 0: the first line
+    return "line " + std::to_string(std::count(before.begin(), before.end(), '\n') + 1) +
+           ", column " + std::to_string(offset - lineStart + 1);
 }
 
 // The parser quotes the token it stopped in, which may be a whole huge string.
@@ -58,10 +63,9 @@ std::string shortParseMessage(const std::string& message) {
 }  // namespace
 
 void checkSceneNesting(std::string_view text, const std::string& source) {
-    if (TextPosition at; findTooDeep(text, at))
+    if (const auto offset = tooDeepAt(text))
         throw LoadError(source + ": nested deeper than " + std::to_string(maxSceneNesting) +
-                        " levels at line " + std::to_string(at.line) + ", column " +
-                        std::to_string(at.column));
+                        " levels at " + lineAndColumn(text, *offset));
 }
 
 nlohmann::json parseSceneJson(std::string_view text, const std::string& source) {
