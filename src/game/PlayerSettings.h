@@ -19,8 +19,8 @@ class PlayerSettings : public platform::FrameService {
 public:
     static constexpr float defaultMusicVolume = 0.8f;
     static constexpr float defaultEffectsVolume = 1.0f;
-    // Smaller, the captions no longer fit at a size a phone reads; larger, the robot's walk
-    // pad meets its weapon buttons on a 16:9 screen.
+    // Much smaller and the captions no longer fit at a size a phone reads; much larger and the
+    // robot's walk pad meets its weapon buttons on a 16:9 screen (the layout test checks both).
     static constexpr float minButtonSize = 0.9f;
     static constexpr float maxButtonSize = 1.2f;
 
