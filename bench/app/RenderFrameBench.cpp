@@ -4,6 +4,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include <sys/resource.h>
+
 #include "app/GameRun.h"
 #include "app/Paths.h"
 #include "app/render/SceneRenderer.h"
@@ -18,6 +20,14 @@ namespace bench {
 namespace {
 
 constexpr double frame = 1.0 / 60.0;
+constexpr int framesMeasured = 300;
+
+double processCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 // A whole windowed frame of the heaviest level with every enemy out, uncapped at 1280x720:
 // the engine's frame, the 3D pass and the UI pass, waited for until the GPU (llvmpipe under
@@ -60,12 +70,17 @@ void renderHeaviestLevelFrame(benchmark::State& state) {
         app::gl::glFinish();
         spent[part] += Clock::now() - start;
     };
+    const double cpuBefore = processCpuMs();
     for (auto _ : state) {
         timed(0, [&] { engine.runFrame(frame); });
         timed(1, [&] { renderer.draw(engine, window.viewport()); });
         timed(2, [&] { ui.draw(engine, window.viewport()); });
         timed(3, [&] { window.present(); });
     }
+    // The work of every thread, the rasteriser's included: what a loaded machine slows down
+    // but does not change.
+    state.counters["allThreadsCpuMs"] =
+        (processCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     const char* parts[] = {"engineMs", "worldMs", "uiMs", "presentMs"};
     for (std::size_t i = 0; i < spent.size(); ++i)
         state.counters[parts[i]] =
@@ -75,7 +90,12 @@ void renderHeaviestLevelFrame(benchmark::State& state) {
     state.counters["objectsDrawn"] = renderer.stats().objectsDrawn;
     state.counters["enemies"] = static_cast<double>(engine.findAllWithTag("Enemy").size());
 }
-BENCHMARK(renderHeaviestLevelFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// A fixed count of frames, so every run measures the same stretch of play.
+BENCHMARK(renderHeaviestLevelFrame)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(framesMeasured)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -2,7 +2,36 @@
 
 #include <cstddef>
 
+#include <glm/geometric.hpp>
+
 namespace app {
+
+namespace {
+
+struct LitVertex {
+    platform::Vec3 position;
+    platform::Vec2 uv;
+    platform::Vec3 normal;
+};
+
+// Every face of a procedural mesh has vertices of its own, so each vertex can carry its
+// face's normal: flat shading lit once a vertex instead of once a pixel.
+std::vector<LitVertex> withFaceNormals(const platform::MeshData& mesh) {
+    std::vector<LitVertex> out;
+    out.reserve(mesh.vertices.size());
+    for (const auto& v : mesh.vertices) out.push_back({v.position, v.uv, platform::Vec3(0, 1, 0)});
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        LitVertex& a = out[mesh.indices[i]];
+        LitVertex& b = out[mesh.indices[i + 1]];
+        LitVertex& c = out[mesh.indices[i + 2]];
+        const platform::Vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
+        if (glm::length(normal) < 1e-8f) continue;  // a pole's sliver has no side
+        a.normal = b.normal = c.normal = glm::normalize(normal);
+    }
+    return out;
+}
+
+}  // namespace
 
 GlMesh::GlMesh(const platform::MeshData& mesh)
     : indexCount_(static_cast<GLsizei>(mesh.indices.size())) {
@@ -10,16 +39,19 @@ GlMesh::GlMesh(const platform::MeshData& mesh)
     gl::glBindVertexArray(vertexArray_);
     gl::glGenBuffers(1, &vertices_);
     gl::glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    gl::glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(platform::MeshVertex)),
-                     mesh.vertices.data(), GL_STATIC_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(platform::MeshVertex));
+    const std::vector<LitVertex> vertices = withFaceNormals(mesh);
+    gl::glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LitVertex)),
+                     vertices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(LitVertex));
     gl::glEnableVertexAttribArray(0);
     gl::glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(platform::MeshVertex, position)));
+                              reinterpret_cast<const void*>(offsetof(LitVertex, position)));
     gl::glEnableVertexAttribArray(1);
     gl::glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(platform::MeshVertex, uv)));
+                              reinterpret_cast<const void*>(offsetof(LitVertex, uv)));
+    gl::glEnableVertexAttribArray(6);
+    gl::glVertexAttribPointer(6, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(LitVertex, normal)));
     gl::glGenBuffers(1, &indices_);
     gl::glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     gl::glBufferData(GL_ELEMENT_ARRAY_BUFFER,

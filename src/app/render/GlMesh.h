@@ -12,7 +12,8 @@ namespace app {
 // object of one mesh and material is a single draw call.
 class GlMesh {
 public:
-    // Vertex attributes: 0 position, 1 texture coordinate, 2..5 the instance's model matrix.
+    // Vertex attributes: 0 position, 1 texture coordinate, 2..5 the instance's model matrix,
+    // 6 the normal of the vertex's face.
     explicit GlMesh(const platform::MeshData& mesh);
     ~GlMesh();
     GlMesh(const GlMesh&) = delete;

@@ -13,7 +13,9 @@ namespace app {
 
 namespace {
 
-constexpr int shadowMapSize = 2048;
+// 8.5 texels a unit over the sun's view: the filtered edge stays soft, and the map costs a
+// quarter of what twice the size would on a software rasteriser.
+constexpr int shadowMapSize = 1024;
 // The sun's view covers this far around the point the camera looks at.
 constexpr float shadowReach = 60.0f;
 constexpr float shadowFocusAhead = 25.0f;
@@ -52,7 +54,8 @@ platform::Vec3 cameraForward(const platform::CameraView& camera) {
 
 SceneRenderer::SceneRenderer(GlDialect dialect, const RenderSettings& settings)
     : settings_(settings),
-      lit_(dialect, shaders::litVertex, shaders::litFragment),
+      lit_(dialect, shaders::litVertex,
+           std::string(settings.shadows ? "#define SHADOWS\n" : "") + shaders::litFragment),
       shadow_(dialect, shaders::shadowVertex, shaders::shadowFragment),
       sky_(dialect, shaders::skyVertex, shaders::skyFragment),
       sparks_(dialect, shaders::sparkVertex, shaders::sparkFragment),
@@ -148,8 +151,9 @@ void SceneRenderer::draw(const platform::Engine& engine, const Viewport& viewpor
     gl::glClearColor(lighting.skyHorizon.x, lighting.skyHorizon.y, lighting.skyHorizon.z, 1.0f);
     gl::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!list.hasCamera) return;
-    drawSky(list, lighting);
     drawWorld(list, lighting, sun);
+    // Last of the solid things: the sky is only worked out where nothing else was drawn.
+    drawSky(list, lighting);
     drawSparks(list);
     stats_.objectsDrawn = list.objectCount;
 }
@@ -167,7 +171,7 @@ void SceneRenderer::drawShadows(const platform::DrawList& list, const glm::mat4&
     shadow_.use();
     setMatrix(shadow_.uniform("sunViewProjection"), sun);
     for (const auto& batch : list.batches) {
-        if (!batch.mesh->castsShadow) continue;
+        if (batch.mesh->flat) continue;
         meshFor(*batch.mesh).drawInstances(batch.models);
         ++stats_.drawCalls;
     }
@@ -175,7 +179,8 @@ void SceneRenderer::drawShadows(const platform::DrawList& list, const glm::mat4&
 }
 
 void SceneRenderer::drawSky(const platform::DrawList& list, const platform::Lighting& lighting) {
-    gl::glDisable(GL_DEPTH_TEST);
+    gl::glEnable(GL_DEPTH_TEST);
+    gl::glDepthFunc(GL_LEQUAL);  // at the far plane: only where the depth is still clear
     gl::glDepthMask(GL_FALSE);
     sky_.use();
     setMatrix(sky_.uniform("inverseViewProjection"),
@@ -188,6 +193,7 @@ void SceneRenderer::drawSky(const platform::DrawList& list, const platform::Ligh
     gl::glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++stats_.drawCalls;
     gl::glDepthMask(GL_TRUE);
+    gl::glDepthFunc(GL_LESS);
 }
 
 void SceneRenderer::drawWorld(const platform::DrawList& list, const platform::Lighting& lighting,
@@ -208,7 +214,6 @@ void SceneRenderer::drawWorld(const platform::DrawList& list, const platform::Li
     setVec3(lit_.uniform("fogColour"), lighting.skyHorizon);
     gl::glUniform1f(lit_.uniform("fogStart"), list.camera.farClip * 0.1f);
     gl::glUniform1f(lit_.uniform("fogEnd"), list.camera.farClip * 0.5f);
-    gl::glUniform1f(lit_.uniform("shadowsOn"), settings_.shadows ? 1.0f : 0.0f);
     gl::glUniform1i(lit_.uniform("image"), 0);
     gl::glUniform1i(lit_.uniform("shadowMap"), 1);
     gl::glActiveTexture(GL_TEXTURE1);
@@ -216,14 +221,19 @@ void SceneRenderer::drawWorld(const platform::DrawList& list, const platform::Li
     const GLint colour = lit_.uniform("colour");
     const GLint offset = lit_.uniform("uvOffset");
     const GLint tiles = lit_.uniform("tilesAlongLength");
-    for (const auto& batch : list.batches) {
-        const platform::Material& material = *batch.material;
-        setVec3(colour, material.color);
-        gl::glUniform2f(offset, material.textureOffset.x, material.textureOffset.y);
-        gl::glUniform1f(tiles, batch.mesh->tilesAlongLength ? 1.0f : 0.0f);
-        textureFor(material.mainTexture).bind(0);
-        meshFor(*batch.mesh).drawInstances(batch.models);
-        ++stats_.drawCalls;
+    // What stands first, then the ground and roads under it: the depth test then skips
+    // the ground's pixels that are hidden, before any of their shading is done.
+    for (const bool flat : {false, true}) {
+        for (const auto& batch : list.batches) {
+            if (batch.mesh->flat != flat) continue;
+            const platform::Material& material = *batch.material;
+            setVec3(colour, material.color);
+            gl::glUniform2f(offset, material.textureOffset.x, material.textureOffset.y);
+            gl::glUniform1f(tiles, batch.mesh->tilesAlongLength ? 1.0f : 0.0f);
+            textureFor(material.mainTexture).bind(0);
+            meshFor(*batch.mesh).drawInstances(batch.models);
+            ++stats_.drawCalls;
+        }
     }
     gl::glFrontFace(GL_CCW);
     gl::glDisable(GL_CULL_FACE);

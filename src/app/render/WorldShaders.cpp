@@ -2,17 +2,26 @@
 
 namespace app::shaders {
 
+// Flat shading: the light a face gets from the sun and the sky is the same all over it, so
+// it is worked out once a vertex and handed to the face's pixels uninterpolated.
 const char* const litVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in mat4 model;
+layout(location = 6) in vec3 faceNormal;
 uniform mat4 viewProjection;
 uniform mat4 sunViewProjection;
 uniform vec2 uvOffset;
 uniform float tilesAlongLength;
+uniform vec3 eye;
+uniform vec3 towardSun;
+uniform vec3 sunColour;
+uniform vec3 ambient;
 out vec3 worldPosition;
 out vec2 textureUv;
-out vec4 sunPosition;
+out vec3 sunMapPosition;
+flat out vec3 skyLight;
+flat out vec3 sunLight;
 void main() {
     vec4 world = model * vec4(position, 1.0);
     worldPosition = world.xyz;
@@ -23,40 +32,47 @@ void main() {
     vec2 tiled = sz >= sx ? vec2(uv.x, uv.y * sz / max(sx, 0.0001))
                           : vec2(uv.y, uv.x * sx / max(sz, 0.0001));
     textureUv = mix(uv, tiled, tilesAlongLength) + uvOffset;
-    sunPosition = sunViewProjection * world;
+    // Normals go through the inverse of the model's scale: the model over its scale squared.
+    vec3 scaleSquared = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz),
+                             dot(model[2].xyz, model[2].xyz));
+    vec3 normal = normalize(mat3(model) * (faceNormal / max(scaleSquared, vec3(1e-8))));
+    // Every point of a flat face is on the same side of it, so this vertex decides for all.
+    if (dot(normal, eye - world.xyz) < 0.0) normal = -normal;
+    skyLight = ambient * (0.75 + 0.25 * normal.y);
+    sunLight = sunColour * max(dot(normal, towardSun), 0.0) * 0.8;
+    // The sun's view is orthographic: its map position is linear, so no divide per pixel.
+    sunMapPosition = (sunViewProjection * world).xyz * 0.5 + 0.5;
     gl_Position = viewProjection * world;
 }
 )";
 
+// Compiled with SHADOWS defined when the shadow map is on; without, there is no lookup at all.
 const char* const litFragment = R"(
 in vec3 worldPosition;
 in vec2 textureUv;
-in vec4 sunPosition;
+in vec3 sunMapPosition;
+flat in vec3 skyLight;
+flat in vec3 sunLight;
 uniform vec3 colour;
 uniform sampler2D image;
-uniform sampler2DShadow shadowMap;
-uniform float shadowsOn;
-uniform vec3 towardSun;
-uniform vec3 sunColour;
-uniform vec3 ambient;
 uniform vec3 eye;
 uniform vec3 fogColour;
 uniform float fogStart;
 uniform float fogEnd;
-out vec4 fragmentColour;
+#ifdef SHADOWS
+uniform sampler2DShadow shadowMap;
 float sunlight() {
-    vec3 p = sunPosition.xyz / sunPosition.w * 0.5 + 0.5;
-    if (shadowsOn < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
-        return 1.0;
+    vec3 p = sunMapPosition;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     return mix(0.35, 1.0, texture(shadowMap, vec3(p.xy, p.z - 0.0015)));
 }
+#else
+float sunlight() { return 1.0; }
+#endif
+out vec4 fragmentColour;
 void main() {
-    vec3 normal = normalize(cross(dFdx(worldPosition), dFdy(worldPosition)));
-    if (dot(normal, eye - worldPosition) < 0.0) normal = -normal;
     vec3 albedo = colour * texture(image, textureUv).rgb;
-    float direct = max(dot(normal, towardSun), 0.0) * sunlight();
-    vec3 fill = ambient * (0.75 + 0.25 * normal.y);
-    vec3 lit = albedo * (fill + sunColour * direct * 0.8);
+    vec3 lit = albedo * (skyLight + sunLight * sunlight());
     float fog = clamp((length(worldPosition - eye) - fogStart) / (fogEnd - fogStart), 0.0, 1.0);
     fragmentColour = vec4(mix(lit, fogColour, fog * fog), 1.0);
 }
@@ -74,30 +90,33 @@ out vec4 fragmentColour;
 void main() { fragmentColour = vec4(1.0); }
 )";
 
+// The view ray through a corner of the screen, found once a corner: rays through the far
+// plane vary linearly across the screen, so the pixels between get theirs interpolated.
 const char* const skyVertex = R"(
 layout(location = 0) in vec2 corner;
-out vec2 screen;
+uniform mat4 inverseViewProjection;
+uniform vec3 eye;
+out vec3 ray;
 void main() {
-    screen = corner;
-    gl_Position = vec4(corner, 0.999, 1.0);
+    vec4 far = inverseViewProjection * vec4(corner, 1.0, 1.0);
+    ray = far.xyz / far.w - eye;
+    gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
+// Cheap per pixel: a gradient from the horizon up and a soft sun, without powers.
 const char* const skyFragment = R"(
-in vec2 screen;
-uniform mat4 inverseViewProjection;
-uniform vec3 eye;
+in vec3 ray;
 uniform vec3 skyTop;
 uniform vec3 skyHorizon;
 uniform vec3 towardSun;
 out vec4 fragmentColour;
 void main() {
-    vec4 far = inverseViewProjection * vec4(screen, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - eye);
+    vec3 direction = normalize(ray);
     float up = clamp(direction.y, 0.0, 1.0);
-    vec3 sky = mix(skyHorizon, skyTop, pow(up, 0.6));
-    float sun = pow(max(dot(direction, towardSun), 0.0), 400.0);
-    fragmentColour = vec4(sky + vec3(1.0, 0.95, 0.8) * sun, 1.0);
+    vec3 sky = mix(skyHorizon, skyTop, sqrt(up));
+    float sun = clamp(1.0 - (1.0 - dot(direction, towardSun)) * 250.0, 0.0, 1.0);
+    fragmentColour = vec4(sky + vec3(1.0, 0.95, 0.8) * (sun * sun), 1.0);
 }
 )";
 

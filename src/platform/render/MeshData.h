@@ -19,8 +19,8 @@ struct MeshData {
     std::vector<std::uint32_t> indices;
     // The texture repeats along the longer side as often as that is longer than the other.
     bool tilesAlongLength = false;
-    // A flat mesh lies on what it would shade: drawing it into the shadow map is wasted.
-    bool castsShadow = true;
+    // A flat mesh (ground, roads) lies under what stands on it and would only shade itself.
+    bool flat = false;
 };
 
 // The procedural set the scenes name: "cube", "cylinder" (axis y), "wheel" (axis x, with a

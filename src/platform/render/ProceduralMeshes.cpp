@@ -61,7 +61,7 @@ MeshData plane() {
     m.quad({-h, 0, h}, {h, 0, h}, {h, 0, -h}, {-h, 0, -h});
     MeshData mesh = m.take();
     mesh.tilesAlongLength = true;
-    mesh.castsShadow = false;
+    mesh.flat = true;
     return mesh;
 }
 
