@@ -2,14 +2,23 @@
 
 from . import layout, values
 from .builder import SceneObject, call, ids_of, ref, set_active
-from .layout import BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, LEFT, RIGHT, TOP, TOP_LEFT
+from .layout import BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, LEFT, RIGHT, TOP, TOP_LEFT
 from .layout import TOP_RIGHT, box, button_row
 from .widgets import button, dialog, label, panel, picture
 
 GARAGE = "CarSelectionScript"
 INFO_WIDTH = 500
-# The lock mark sits over the vehicle on show, its price and the unlock offer under it.
-LOCK = box(CENTRE, 0, 0, 150, 150)
+# Everything along the top stays clear of the menu's advert banner (top centre): the cash
+# and the video that earns it top-left, the vehicle's name and speed under the banner.
+CASH_ICON = box(TOP_LEFT, 30, 18, 60, 60)
+CASH = box(TOP_LEFT, 100, 23, 190, 50)
+VIDEO = box(TOP_LEFT, 30, 92, 330, 84)
+INFO = box(TOP, 0, 80, INFO_WIDTH, 120)
+# A locked vehicle's lock and price stand over the buy button, clear of the vehicle; the
+# offer to unlock them all takes the top-right corner.
+LOCK = box(BOTTOM, -75, -140, 64, 64)
+PRICE = box(BOTTOM, 50, -146, 180, 52)
+UNLOCK_ALL = box(TOP_RIGHT, -30, 92, 260, 84)
 SELECT = box(BOTTOM_RIGHT, -30, -30, 260, 96)
 UPGRADE = box(BOTTOM_RIGHT, -30, -140, 260, 84)
 
@@ -33,12 +42,12 @@ def build(ids, garage_panel, showroom, *, level_selection, main_menu, selection)
     def garage_button(name, caption, operation, **options):
         return button(ids, name, caption, call(garage, GARAGE, operation), **options)
 
-    cash_text = label(ids, "CashText", "", rect=box(TOP_LEFT, 30, 24, 300, 50),
-                      size=layout.BUTTON_TEXT, align="left")
-    price_text = label(ids, "PriceText", "", rect=box(BOTTOM, 0, 50, 400, 44))
-    unlock_all = garage_button("Unlock", "Unlock all", "UnLockEveryThing",
-                               rect=box(BOTTOM, 0, 150, 260, 84))
-    locked = picture(ids, "locked", "lock", rect=LOCK).adopt(price_text, unlock_all)
+    cash_icon = picture(ids, "CashIcon", "cash", rect=CASH_ICON)
+    cash_text = label(ids, "CashText", "", rect=CASH, size=layout.BUTTON_TEXT, align="left")
+    price_text = label(ids, "PriceText", "", rect=PRICE, size=layout.BUTTON_TEXT, align="left")
+    unlock_all = garage_button("Unlock", "Unlock all", "UnLockEveryThing", rect=UNLOCK_ALL)
+    locked = panel(ids, "locked", picture(ids, "LockIcon", "lock", rect=LOCK), price_text,
+                   unlock_all, rect=layout.stretch())
     upgrade_text = label(ids, "UpgradeText", "", rect=box(LEFT, -170, 0, 160, 44),
                          align="right")
     upgrade = garage_button("UpgradeButton", "Upgrade", "UpgradeBtnClicked",
@@ -52,7 +61,7 @@ def build(ids, garage_panel, showroom, *, level_selection, main_menu, selection)
     buy = garage_button("BuyButton", "Buy", "BuyButtonClicked", rect=box(BOTTOM, 0, -30, 260, 96))
     select = garage_button("SelectButton", "Select", "SelectButtonClicked", rect=SELECT)
     video = garage_button("VideoButton", "Watch a video: +500", "VideoButtonClicked",
-                          rect=box(TOP_RIGHT, -30, 24, 350, 84), text_size=layout.BODY_TEXT)
+                          rect=VIDEO, text_size=layout.BODY_TEXT)
     back = button(ids, "BackButton", "Back", set_active(selection, False),
                   set_active(main_menu, True), rect=box(BOTTOM_LEFT, 30, -30, 200, 90))
     infos = [_info_panel(ids, number) for number in range(1, values.VEHICLE_COUNT + 1)]
@@ -68,8 +77,8 @@ def build(ids, garage_panel, showroom, *, level_selection, main_menu, selection)
     no_upgrade_cash.adopt(button(ids, "OkButton", "OK", set_active(no_upgrade_cash, False),
                                  rect=ok))
 
-    infos_panel = panel(ids, "VehicleInfos", *infos, rect=box(TOP, 0, 20, INFO_WIDTH, 120))
-    garage_panel.adopt(cash_text, infos_panel, left, right, locked, buy, upgrade, select, video,
+    infos_panel = panel(ids, "VehicleInfos", *infos, rect=INFO)
+    garage_panel.adopt(cash_icon, cash_text, infos_panel, left, right, locked, buy, upgrade, select, video,
                        back, buy_dialog, no_cash, no_upgrade_cash)
     garage.add(
         GARAGE,

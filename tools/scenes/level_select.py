@@ -10,6 +10,8 @@ ROWS = -(-values.LEVEL_COUNT // COLUMNS)
 GRID = box(CENTRE, 0, 10, COLUMNS * TILE_WIDTH + (COLUMNS - 1) * GAP,
            ROWS * TILE_HEIGHT + (ROWS - 1) * GAP)
 BACK = box(BOTTOM_LEFT, 30, -30, 200, 90)
+# Under the menu's advert banner along the top.
+TITLE = box(TOP, 0, 80, 800, 70)
 
 
 def _tile(level):
@@ -34,7 +36,7 @@ def build(ids, garage_panel):
     loading = picture(ids, "Loading", "loading", enabled=False, rect=layout.stretch())
     back = button(ids, "BackButton", "Back", set_active(selection, False),
                   set_active(garage_panel, True), rect=BACK)
-    selection.adopt(label(ids, "Title", "Select a mission", rect=box(TOP, 0, 40, 800, 70),
+    selection.adopt(label(ids, "Title", "Select a mission", rect=TITLE,
                           size=layout.HEADING_TEXT), grid, back, loading)
     selection.add("LevelSelectionScript", locks=ids_of(locks), Loading=loading.id)
     return selection

@@ -9,10 +9,11 @@ from .widgets import button, label, overlay
 
 SETTINGS = "SettingsScript"
 ID_BLOCK = 9000  # the same free block in both scenes
-PANEL = box(CENTRE, 0, 0, 960, 660)
+# Low enough that the menu's advert banner along the top leaves its title clear.
+PANEL = box(CENTRE, 0, 30, 960, 640)
 TITLE = box(TOP, 0, 20, 600, 60)
 CLOSE = box(BOTTOM, 0, -24, 240, 80)
-FIRST_ROW, ROW_PITCH, ROW_HEIGHT = 96, 78, 64
+FIRST_ROW, ROW_PITCH, ROW_HEIGHT = 96, 74, 64
 # Where the open button sits: under the main menu's play button, under the pause message.
 MENU_OPEN = box(CENTRE, 0, 110, 300, 80)
 PAUSE_OPEN = box(TOP, 0, 160, 300, 84)

@@ -3,6 +3,7 @@
 Everything here starts up before the garage, which sets what the camera and the spinners
 reset at their own start-up."""
 
+import math
 from collections import namedtuple
 
 from . import values
@@ -13,20 +14,31 @@ from .vehicles import garage_vehicle
 Showroom = namedtuple("Showroom", "root camera models")
 
 
+def _facing_the_camera(number):
+    """The vehicle's turn: its front three-quarters toward where the camera comes to it."""
+    x, z = values.SHOWROOM_CAMERA_SIDES[0 if number == 1 else 1]
+    return math.degrees(math.atan2(x, z)) + values.SHOWROOM_VEHICLE_TURN
+
+
 def build(ids, palette):
     markers, models = [], []
+    # The marker is what the camera looks at; the plinth and the vehicle stand below it.
+    floor_under_marker = -values.SHOWROOM_LOOK_HEIGHT
+    plinth_height = values.PLINTH_SIZE[1]
     for number in range(1, values.VEHICLE_COUNT + 1):
         x = (number - 1) * values.SHOWROOM_MARKER_SPACING
         model = garage_vehicle(ids, number, palette, f"Vehicle{number}", spinning_wheels=True,
-                               position=(0, values.PLINTH_SIZE[1], 0))
+                               position=(0, floor_under_marker + plinth_height, 0),
+                               yaw=round(_facing_the_camera(number), 2))
         plinth = solid(ids, "Plinth", "cylinder", palette["plinth"],
-                       position=(0, values.PLINTH_SIZE[1] / 2, 0), size=values.PLINTH_SIZE)
-        marker = SceneObject(ids, f"Marker{number}",
-                             position=(x, values.SHOWROOM_FLOOR_HEIGHT, 0))
+                       position=(0, floor_under_marker + plinth_height / 2, 0),
+                       size=values.PLINTH_SIZE)
+        marker = SceneObject(ids, f"Marker{number}", position=(
+            x, values.SHOWROOM_FLOOR_HEIGHT + values.SHOWROOM_LOOK_HEIGHT, 0))
         markers.append(marker.adopt(plinth, model))
         models.append(model)
 
-    width, thickness, depth = values.SHOWROOM_FLOOR_SIZE
+    thickness = values.SHOWROOM_FLOOR_SIZE[1]
     floor = solid(ids, "Floor", "cube", palette["showroom_floor"],
                   position=(markers[-1].position[0] / 2,
                             values.SHOWROOM_FLOOR_HEIGHT - thickness / 2, 0),

@@ -122,26 +122,54 @@ VEHICLE_PRICES = [1000, 1500, 2200, 3000, 4000, 5200, 6500, 8000, 10000]
 UPGRADE_PRICES = [300, 400, 500, 650, 800, 1000, 1200, 1500, 1800, 2200]
 BASE_SPEEDS_KMH = [120, 130, 140, 150, 160, 170, 180, 195, 210, 230]
 UPGRADED_SPEEDS_KMH = [140, 150, 160, 172, 184, 196, 208, 224, 240, 265]
-# Body colour and size (width, height, length) of each garage vehicle.
-VEHICLE_PAINT = [
-    "police_blue", "police_white", "police_blue", "police_white", "police_navy",
-    "sand", "police_navy", "night_black", "police_blue", "police_white",
-]
+# Body size (width, height, length) of each garage vehicle: the painted hull over the wheels,
+# which is also the box it drives as. What stands on it is in VEHICLE_LOOKS.
 VEHICLE_BODIES = [
     (2.0, 0.9, 4.4), (1.9, 0.8, 4.6), (1.8, 1.0, 3.8), (2.0, 0.8, 4.8), (2.2, 1.8, 5.0),
     (2.2, 1.2, 4.6), (2.4, 1.6, 5.6), (2.0, 0.8, 4.6), (1.9, 0.7, 4.4), (2.5, 1.4, 5.4),
+]
+# The cabin on a hull: its length and the place of its middle as fractions of the hull's
+# length (+ toward the front), its height, and how far its windscreen and rear window run
+# down onto the hull. A tall hull has no cabin: its windows are set into it (see vehicles.py).
+Cabin = namedtuple("Cabin", "length middle height front_slope rear_slope")
+# How a garage vehicle reads: hull paint, the trim of its side band and stripes, its cabin,
+# whether it is a police vehicle (a light bar on the roof), and the extra parts of its kind.
+VehicleLook = namedtuple("VehicleLook", "paint trim cabin police extras")
+VEHICLE_LOOKS = [
+    VehicleLook("police_blue", "police_white", Cabin(0.42, -0.05, 0.6, 0.5, 0.45), True, ()),
+    VehicleLook("police_white", "police_blue", Cabin(0.32, -0.12, 0.5, 0.75, 0.6), True,
+                ("spoiler",)),
+    VehicleLook("police_sky", "police_white", Cabin(0.5, -0.2, 0.65, 0.5, 0.19), True, ()),
+    VehicleLook("police_silver", "police_blue", Cabin(0.36, -0.08, 0.55, 0.6, 0.5), True,
+                ("push_bar",)),
+    VehicleLook("police_navy", "police_white", None, True, ("van_windows",)),
+    VehicleLook("sand", "desert_brown", Cabin(0.55, -0.12, 0.6, 0.35, 0.1), False,
+                ("roof_rails", "spare_wheel", "push_bar")),
+    VehicleLook("gunmetal", "hazard", None, True, ("slit_windows", "armour", "push_bar")),
+    VehicleLook("night_black", "stripe_red", Cabin(0.34, -0.1, 0.5, 0.55, 0.55), False,
+                ("hood_scoop", "spoiler", "racing_stripe")),
+    VehicleLook("hi_vis", "police_blue", Cabin(0.3, -0.05, 0.45, 0.9, 0.8), True, ("wing",)),
+    VehicleLook("police_white", "police_navy", Cabin(0.55, -0.05, 0.7, 0.3, 0.05), True,
+                ("roof_rails", "antenna", "push_bar")),
 ]
 WHEEL_SIZE = (0.35, 0.9, 0.9)
 LIGHT_BAR_SIZE = (1.2, 0.2, 0.4)
 # Wheels sit this fraction of the body length ahead of and behind its middle.
 WHEELBASE_FRACTION = 0.32
 
-# Showroom: the vehicles stand on markers in a row along x; the camera keeps to height -0.5.
+# Showroom: the vehicles stand on markers in a row along x; the camera keeps to height -0.5
+# and looks at the marker, which sits SHOWROOM_LOOK_HEIGHT over the floor, in the middle of
+# the vehicle, so the camera looks down on it a little.
 SHOWROOM_MARKER_SPACING = 12
-SHOWROOM_FLOOR_HEIGHT = -1.3
+SHOWROOM_FLOOR_HEIGHT = -3.1
+SHOWROOM_LOOK_HEIGHT = 1.1
 SHOWROOM_CAMERA_SPEED = 0.08
+# The side (x, z) of its marker from which the camera comes to vehicle 1, then to the others
+# (the camera's own rule). Each vehicle turns its front this many degrees off that line.
+SHOWROOM_CAMERA_SIDES = ((1, -7), (-5, -5))
+SHOWROOM_VEHICLE_TURN = 40
 # Where the camera stands before its first glide: beside vehicle 1.
-SHOWROOM_CAMERA_START = (1, -0.5, -7)
+SHOWROOM_CAMERA_START = (SHOWROOM_CAMERA_SIDES[0][0], -0.5, SHOWROOM_CAMERA_SIDES[0][1])
 SHOWROOM_FLOOR_SIZE = (140, 1, 40)
 PLINTH_SIZE = (6, 0.2, 6)
 
@@ -188,6 +216,17 @@ COLOURS = {
     "police_white": (0.95, 0.95, 0.97),
     "night_black": (0.08, 0.08, 0.10),
     "light_bar": (0.90, 0.10, 0.10),
+    "light_bar_blue": (0.10, 0.30, 1.00),
+    "police_sky": (0.35, 0.62, 0.95),
+    "police_silver": (0.70, 0.72, 0.76),
+    "hi_vis": (0.80, 0.90, 0.10),
+    "gunmetal": (0.28, 0.31, 0.34),
+    "desert_brown": (0.50, 0.34, 0.20),
+    "stripe_red": (0.85, 0.10, 0.10),
+    "tinted_glass": (0.20, 0.28, 0.38),
+    "headlight": (1.00, 0.96, 0.75),
+    "tail_light": (0.80, 0.05, 0.05),
+    "trim_black": (0.10, 0.10, 0.11),
     "tyre": (0.12, 0.12, 0.12),
     "charred": (0.20, 0.18, 0.16),
     "enemy_orange": (1.00, 0.45, 0.10),

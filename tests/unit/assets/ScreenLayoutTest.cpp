@@ -1,7 +1,8 @@
 // The shipped screens on phones and tablets: at 16:9, 21:9 and 4:3, at the smallest, the usual
 // and the largest button size, right- and left-handed, every UI object of every scene has its
 // rectangle on screen, its text fits it at a size a phone can read, and no two buttons that
-// can take a finger at the same time overlap.
+// can take a finger at the same time overlap; where the advert banner shows, nothing to read or
+// press lies under it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/packages/MinimapOverlay.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/HouseAdvertLayout.h"
 #include "platform/ui/PointerBlocker.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UIButton.h"
@@ -106,6 +108,11 @@ protected:
             if (isUI(*o) && underCanvas(*o)) found.push_back(o.get());
         return found;
     }
+    // The scene's first frame, in which the menu puts its banner up.
+    bool bannerShows() {
+        run_->engine().runFrame(1.0 / 60.0);
+        return run_->ads().bannerShown();
+    }
 
 private:
     std::unique_ptr<platform::PreferenceStore> store_;
@@ -163,6 +170,25 @@ TEST_P(ScreenLayout, ButtonsThatShowTogetherDoNotOverlap) {
                     EXPECT_FALSE(layout.rectOf(*buttons[i]).overlaps(layout.rectOf(*buttons[j])))
                         << pathOf(*buttons[i]) << " overlaps " << pathOf(*buttons[j]);
                 }
+    }
+}
+
+// The banner is drawn over the whole UI, so it hides whatever lies under it, on any panel.
+TEST_P(ScreenLayout, NothingToReadOrPressLiesUnderTheBanner) {
+    if (!bannerShows()) GTEST_SKIP() << GetParam().scene << " shows no banner";
+    std::vector<const SceneObject*> covered;
+    for (const SceneObject* o : uiObjects()) {
+        const auto* button = o->getComponent<platform::UIButton>();
+        if (o->getComponent<platform::UIText>() || (button && button->interactable()))
+            covered.push_back(o);
+    }
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        const UILayout layout(screen.width, screen.height);
+        const ScreenRect banner = platform::HouseAdvertLayout(layout).banner;
+        for (const SceneObject* o : covered)
+            EXPECT_FALSE(layout.rectOf(*o).overlaps(banner))
+                << pathOf(*o) << " lies under the advert banner";
     }
 }
 
