@@ -1,8 +1,8 @@
 // The shipped screens on phones and tablets: at 16:9, 21:9 and 4:3, at the smallest, the usual
 // and the largest button size, right- and left-handed, every UI object of every scene has its
 // rectangle on screen, its text fits it at a size a phone can read, and no two buttons that
-// can take a finger at the same time overlap; where the advert banner shows, nothing to read or
-// press lies under it.
+// can take a finger at the same time overlap; and nothing to read or press in the menu lies
+// under its advert banner.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,6 +54,13 @@ bool underCanvas(const SceneObject& o) {
     return false;
 }
 
+std::vector<const SceneObject*> uiObjectsOf(const platform::Engine& engine) {
+    std::vector<const SceneObject*> found;
+    for (auto& o : engine.objects())
+        if (isUI(*o) && underCanvas(*o)) found.push_back(o.get());
+    return found;
+}
+
 std::vector<const SceneObject*> lineage(const SceneObject& o) {
     std::vector<const SceneObject*> chain;
     for (const SceneObject* a = &o; a; a = a->parent()) chain.insert(chain.begin(), a);
@@ -102,17 +109,7 @@ protected:
                                               platform::LocalAds::Mode::Scripted);
         run_->engine().loadSceneNow(GetParam().scene);
     }
-    std::vector<const SceneObject*> uiObjects() const {
-        std::vector<const SceneObject*> found;
-        for (auto& o : run_->engine().objects())
-            if (isUI(*o) && underCanvas(*o)) found.push_back(o.get());
-        return found;
-    }
-    // The scene's first frame, in which the menu puts its banner up.
-    bool bannerShows() {
-        run_->engine().runFrame(1.0 / 60.0);
-        return run_->ads().bannerShown();
-    }
+    std::vector<const SceneObject*> uiObjects() const { return uiObjectsOf(run_->engine()); }
 
 private:
     std::unique_ptr<platform::PreferenceStore> store_;
@@ -173,25 +170,6 @@ TEST_P(ScreenLayout, ButtonsThatShowTogetherDoNotOverlap) {
     }
 }
 
-// The banner is drawn over the whole UI, so it hides whatever lies under it, on any panel.
-TEST_P(ScreenLayout, NothingToReadOrPressLiesUnderTheBanner) {
-    if (!bannerShows()) GTEST_SKIP() << GetParam().scene << " shows no banner";
-    std::vector<const SceneObject*> covered;
-    for (const SceneObject* o : uiObjects()) {
-        const auto* button = o->getComponent<platform::UIButton>();
-        if (o->getComponent<platform::UIText>() || (button && button->interactable()))
-            covered.push_back(o);
-    }
-    for (const Screen& screen : screens) {
-        SCOPED_TRACE(screen.name);
-        const UILayout layout(screen.width, screen.height);
-        const ScreenRect banner = platform::HouseAdvertLayout(layout).banner;
-        for (const SceneObject* o : covered)
-            EXPECT_FALSE(layout.rectOf(*o).overlaps(banner))
-                << pathOf(*o) << " lies under the advert banner";
-    }
-}
-
 std::vector<Layout> layouts() {
     std::vector<Layout> all{{"MainMenu", 1.0f, false}};
     for (const char* scene : {"Gameplay", "FreeDrive"})
@@ -202,5 +180,29 @@ std::vector<Layout> layouts() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ScreenLayout, ::testing::ValuesIn(layouts()), nameOf);
+
+// The menu's advert banner is drawn over the whole UI, so it hides whatever lies under it on
+// any of the menu's panels and dialogs.
+TEST(MenuBanner, NothingToReadOrPressLiesUnderIt) {
+    const auto store = platform::PreferenceStore::inMemory();
+    app::GameRun run(app::assetsDir(), *store, platform::LocalAds::Mode::Scripted);
+    run.engine().loadSceneNow("MainMenu");
+    run.engine().runFrame(1.0 / 60.0);
+    ASSERT_TRUE(run.ads().bannerShown());
+    std::vector<const SceneObject*> readOrPressed;
+    for (const SceneObject* o : uiObjectsOf(run.engine())) {
+        const auto* button = o->getComponent<platform::UIButton>();
+        if (o->getComponent<platform::UIText>() || (button && button->interactable()))
+            readOrPressed.push_back(o);
+    }
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        const UILayout layout(screen.width, screen.height);
+        const ScreenRect banner = platform::HouseAdvertLayout(layout).banner;
+        for (const SceneObject* o : readOrPressed)
+            EXPECT_FALSE(layout.rectOf(*o).overlaps(banner))
+                << pathOf(*o) << " lies under the advert banner";
+    }
+}
 
 }  // namespace
