@@ -21,6 +21,7 @@ class UIButton;
 // gun) presses it. A button held by two fingers stays pressed until the last one lets go.
 class PointerInput : public FrameService {
 public:
+    static constexpr const char* serviceName = "touch layer";
     using FingerId = std::int64_t;
     static constexpr FingerId mouseFinger = -1;
 

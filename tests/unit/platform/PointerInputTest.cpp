@@ -2,6 +2,7 @@
 // placed by their rectangles, and overlays keep them from what lies under.
 #include "PlatformFixture.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/PointerBlocker.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/UIButton.h"
@@ -18,8 +19,9 @@ json at(float left, float top, float right, float bottom) {
 }
 
 // Gun (100..300 square): held, press pings, release pongs, click adds 1.
-// Menu (400..600): click adds 10. Cover: an overlay over Menu's right half, off at first.
-// Dialog: a whole-screen overlay, off at first, with its own OK button (700..900) adding 100.
+// Menu (400..600, key M): click adds 10. Cover: an overlay over Menu's right half (its middle
+// included), off at first. Dialog: a whole-screen overlay, off at first, with its own OK button
+// (700..900, key Return) adding 100.
 // Corner: 100 x 100, 100 in from the bottom-right corner; click adds 1000.
 json pointerScene() {
     const json gun = ts::component("UIButton", {{"onPress", {binding(9, "Probe", "Ping")}},
@@ -29,14 +31,15 @@ json pointerScene() {
     const json ok = ts::component("UIButton", {{"onClick", {binding(9, "Probe", "Add", 100)}}});
     const json corner =
         ts::component("UIButton", {{"onClick", {binding(9, "Probe", "Add", 1000)}}});
+    const auto key = [](const char* name) { return ts::component("KeyShortcut", {{"key", name}}); };
     return {sceneObject(1, "Gun", {gun, at(100, 100, 300, 300)}),
-            sceneObject(2, "Menu", {menu, at(400, 100, 600, 300)}),
+            sceneObject(2, "Menu", {menu, key("M"), at(400, 100, 600, 300)}),
             sceneObject(3, "Cover", {ts::component("PointerBlocker"), at(500, 100, 600, 300)},
                         json::array(), false),
             sceneObject(
                 4, "Dialog",
                 {ts::component("PointerBlocker", {{"wholeScreen", true}}), at(600, 400, 1000, 600)},
-                {sceneObject(5, "Ok", {ok, at(100, 0, 300, 200)})}, false),
+                {sceneObject(5, "Ok", {ok, key("Return"), at(100, 0, 300, 200)})}, false),
             sceneObject(6, "Corner",
                         {corner, ts::component("UIRect", {{"anchors", {1, 1, 1, 1}},
                                                           {"offsets", {-200, -200, -100, -100}}})}),
@@ -140,6 +143,40 @@ TEST_F(PointerTest, OverlaysAndButtonsThatCannotFireTakeTheFinger) {
         pointers().up(1, c.x, c.y);
         applyFingers();
         EXPECT_EQ(clicks(), c.added);
+    }
+}
+
+// A key works its button only where a finger tapping the button's middle would land on it.
+TEST_F(PointerTest, AKeyReachesOnlyTheButtonAFingerOnItsMiddleWould) {
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        const char* key;
+        int added;
+    };
+    const Case cases[] = {
+        {"a plain key", [] {}, "M", 10},
+        {"an overlay over its middle", [this] { object("Cover").setActive(true); }, "M", 0},
+        {"under a dialog", [this] { object("Dialog").setActive(true); }, "M", 0},
+        {"on the dialog's button", [this] { object("Dialog").setActive(true); }, "Return", 100},
+        {"not interactable", [this] { button("Menu").setInteractable(false); }, "M", 0},
+        {"an overlay component off",
+         [this] {
+             object("Dialog").setActive(true);
+             component<platform::PointerBlocker>("Dialog").setEnabled(false);
+         },
+         "M", 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(pointerScene());
+        frames(1);  // the shortcuts start listening
+        const int before = clicks();
+        c.setUp();
+        input().post(platform::input::KeyChanged{c.key, true});
+        input().post(platform::input::KeyChanged{c.key, false});
+        input().beginFrame(0.0);
+        EXPECT_EQ(clicks() - before, c.added);
     }
 }
 
