@@ -9,18 +9,14 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <functional>
 #include <iostream>
 #include <set>
 #include <string>
 
-#include "app/FrontEnd.h"
+#include "WindowDriver.h"
 #include "app/GameRun.h"
 #include "app/Paths.h"
 #include "app/render/ui/SaveFailureNotice.h"
-#include "app/window/GameWindow.h"
-#include "app/window/WindowFrontEnd.h"
-#include "platform/core/SceneObject.h"
 #include "platform/packages/ProjectileLauncher.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/Sqlite.h"
@@ -29,124 +25,23 @@
 
 namespace {
 
-using platform::SceneObject;
+using window_probe::StepFailed;
+using window_probe::WindowDriver;
 
-struct StepFailed {
-    std::string what;
-};
-
-class Probe {
+// The window driven step by step, each step's picture kept as OUTDIR/window.CONTEXT.N.STEP.png.
+class Probe : public WindowDriver {
 public:
-    Probe(app::GameWindow& window, app::WindowFrontEnd& frontEnd, platform::Engine& engine,
-          std::filesystem::path outdir, std::string context)
-        : window_(window),
-          frontEnd_(frontEnd),
-          engine_(engine),
-          outdir_(std::move(outdir)),
-          context_(std::move(context)) {}
+    Probe(const window_probe::ProbeWindow& window, platform::Engine& engine)
+        : WindowDriver(window.window, window.frontEnd, engine),
+          outdir_(window.outdir),
+          context_(window.context) {}
 
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) app::playFrame(engine_, &frontEnd_, 1.0 / 60.0);
-    }
-
-    // Plays frames until DONE holds; a step that never gets there fails, it does not hang.
-    void until(const std::string& what, const std::function<bool()>& done, int maxFrames) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) return;
-            frames(1);
-        }
-        if (!done())
-            throw StepFailed{what + " did not happen within " + std::to_string(maxFrames) +
-                             " frames"};
-    }
-
-    // The object at PATH (names from the scene's root), active or not.
-    SceneObject& object(const std::string& path) const {
-        for (const auto& candidate : engine_.objects())
-            if (pathOf(*candidate) == path) return *candidate;
-        throw StepFailed{"no object " + path + " in the scene"};
-    }
-
-    bool shown(const std::string& path) const { return object(path).activeInHierarchy(); }
-
-    // The centre of the object's rectangle on screen, in the drawing's pixels.
-    SDL_FPoint centre(const std::string& path) const {
-        const app::Viewport viewport = window_.viewport();
-        const platform::ScreenRect rect =
-            platform::UILayout(viewport.width, viewport.height).rectOf(object(path));
-        return {(rect.left + rect.right) / 2.0f, (rect.top + rect.bottom) / 2.0f};
-    }
-
-    void click(const std::string& path) {
-        const SDL_FPoint at = windowPoint(centre(path));
-        pushMouse(SDL_MOUSEBUTTONDOWN, at);
-        pushMouse(SDL_MOUSEBUTTONUP, at);
-        frames(1);
-    }
-
-    void finger(Uint32 type, SDL_FingerID id, const std::string& path) {
-        const app::Viewport viewport = window_.viewport();
-        const SDL_FPoint at = centre(path);
-        SDL_Event event{};
-        event.type = type;
-        event.tfinger.touchId = 1;
-        event.tfinger.fingerId = id;
-        event.tfinger.x = at.x / static_cast<float>(viewport.width);
-        event.tfinger.y = at.y / static_cast<float>(viewport.height);
-        event.tfinger.pressure = type == SDL_FINGERUP ? 0.0f : 1.0f;
-        SDL_PushEvent(&event);
-    }
-
-    void tap(const std::string& path) {
-        finger(SDL_FINGERDOWN, 7, path);
-        finger(SDL_FINGERUP, 7, path);
-        frames(1);
-    }
-
-    // Draws one more frame and keeps its picture as step N.
     const platform::TextureImage& picture(const std::string& step) {
-        const std::filesystem::path file =
-            outdir_ /
-            ("window." + context_ + "." + std::to_string(++pictures_) + "." + step + ".png");
-        frontEnd_.keepNextFrame(file);
-        frames(1);
-        if (!frontEnd_.keptFrameWritten()) throw StepFailed{file.string() + " was not written"};
-        std::cout << "picture " << file.string() << std::endl;
-        return *frontEnd_.keptFrame();
+        return keepPicture(outdir_ / ("window." + context_ + "." + std::to_string(++pictures_) +
+                                      "." + step + ".png"));
     }
 
 private:
-    static std::string pathOf(const SceneObject& object) {
-        std::string path = object.name();
-        for (const SceneObject* up = object.parent(); up; up = up->parent())
-            path = up->name() + "/" + path;
-        return path;
-    }
-
-    // Mouse events come in window coordinates, which differ from pixels on dense screens.
-    SDL_FPoint windowPoint(SDL_FPoint pixel) const {
-        int width = 0, height = 0;
-        SDL_GetWindowSize(SDL_GetWindowFromID(window_.id()), &width, &height);
-        const app::Viewport viewport = window_.viewport();
-        return {pixel.x * static_cast<float>(width) / static_cast<float>(viewport.width),
-                pixel.y * static_cast<float>(height) / static_cast<float>(viewport.height)};
-    }
-
-    void pushMouse(Uint32 type, SDL_FPoint at) const {
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = window_.id();
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = static_cast<Sint32>(at.x);
-        event.button.y = static_cast<Sint32>(at.y);
-        SDL_PushEvent(&event);
-    }
-
-    app::GameWindow& window_;
-    app::WindowFrontEnd& frontEnd_;
-    platform::Engine& engine_;
     std::filesystem::path outdir_;
     std::string context_;
     int pictures_ = 0;
@@ -249,39 +144,19 @@ void failToSave(Probe& probe, platform::PreferenceStore& store, const std::files
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: robocar_window_probe OUTDIR gl|gles\n";
-        return 2;
-    }
-    const std::filesystem::path outdir = argv[1];
-    const std::string context = argv[2];
-    app::WindowOptions options;
-    if (context == "gles") options.dialect = app::GlDialect::Es30;
-    auto opened = app::GameWindow::open(options);
-    if (auto* problem = std::get_if<std::string>(&opened)) {
-        std::cerr << "no window: " << *problem << '\n';
-        return 2;
-    }
-    auto& window = *std::get<std::unique_ptr<app::GameWindow>>(opened);
-    app::registerAllClasses();
-    app::WindowFrontEnd frontEnd(window, {}, 0, std::nullopt);
-    std::filesystem::create_directories(outdir);
-    const std::filesystem::path storeFile = outdir / ("window." + context + ".sqlite");
-    for (const char* suffix : {"", "-wal", "-shm"})
-        std::filesystem::remove(storeFile.string() + suffix);
-    auto store = platform::PreferenceStore::openFile(storeFile);
-    app::GameRun run(app::assetsDir(), *store, platform::LocalAds::Mode::Scripted);
-    platform::Engine& engine = run.engine();
-    engine.loadSceneNow("MainMenu");
-    Probe probe(window, frontEnd, engine, outdir, context);
-    try {
-        playToLevelOne(probe, engine);
-        holdFire(probe, engine);
-        failToSave(probe, *store, storeFile, window);
-    } catch (const StepFailed& failure) {
-        std::cerr << "window test: " << failure.what << '\n';
-        return 1;
-    }
-    std::cout << "window test passed" << std::endl;
-    return 0;
+    return window_probe::runProbe(
+        argc, argv, "robocar_window_probe", "window test", [](window_probe::ProbeWindow& window) {
+            const std::filesystem::path storeFile =
+                window.outdir / ("window." + window.context + ".sqlite");
+            for (const char* suffix : {"", "-wal", "-shm"})
+                std::filesystem::remove(storeFile.string() + suffix);
+            auto store = platform::PreferenceStore::openFile(storeFile);
+            app::GameRun run(app::assetsDir(), *store, platform::LocalAds::Mode::Scripted);
+            platform::Engine& engine = run.engine();
+            engine.loadSceneNow("MainMenu");
+            Probe probe(window, engine);
+            playToLevelOne(probe, engine);
+            holdFire(probe, engine);
+            failToSave(probe, *store, storeFile, window.window);
+        });
 }
