@@ -48,10 +48,12 @@ def build(ids, garage_panel, showroom, *, level_selection, main_menu, selection)
     unlock_all = garage_button("Unlock", "Unlock all", "UnLockEveryThing", rect=UNLOCK_ALL)
     locked = panel(ids, "locked", picture(ids, "LockIcon", "lock", rect=LOCK), price_text,
                    unlock_all, rect=layout.stretch())
-    upgrade_text = label(ids, "UpgradeText", "", rect=box(LEFT, -170, 0, 160, 44),
+    # The upgrade's price, in cash, beside its button.
+    upgrade_text = label(ids, "UpgradeText", "", rect=box(LEFT, -216, 0, 156, 44),
                          align="right")
     upgrade = garage_button("UpgradeButton", "Upgrade", "UpgradeBtnClicked",
-                            rect=UPGRADE).adopt(upgrade_text)
+                            rect=UPGRADE).adopt(
+        upgrade_text, picture(ids, "UpgradeCash", "cash", rect=box(LEFT, -54, 0, 44, 44)))
     left = button(ids, "LeftButton", "<", call(garage, GARAGE, "LeftButtonClicked"),
                   call(showroom.camera, "MoveCamera", "LeftBtnmoveclick"),
                   rect=box(LEFT, 30, 0, 110, 150), text_size=layout.TITLE_TEXT)
