@@ -84,7 +84,8 @@ def _arches(parts, hull):
 def _lamps(parts, hull):
     """Headlights, grille and bumper at the front; tail lights and bumper at the back."""
     front, back = hull.length / 2, -hull.length / 2
-    lamp_y = hull.top - min(0.25, hull.height * 0.3)
+    # Just under the bonnet of a car; as low on a tall hull, under its windows.
+    lamp_y = hull.bottom + min(0.65, hull.height - 0.2)
     lamp_x = hull.width / 2 - 0.32
     for side, suffix in ((-1, "L"), (1, "R")):
         parts.add("Headlight" + suffix, "headlight", (side * lamp_x, lamp_y, front + PROUD),
@@ -119,11 +120,14 @@ def _cabin(parts, hull, look):
 
 
 def _set_in_windows(parts, hull, height):
-    """A tall hull's windows: the windscreen across its front, a window each side behind it."""
+    """A tall hull's windows: the windscreen across its front, a window each side behind it
+    and the rear windows, which the follow camera sees in play."""
     y = hull.top - 0.15 - height / 2
     front = hull.length / 2
     parts.add("Windscreen", "tinted_glass", (0, y, front + PROUD / 2),
               (hull.width - 0.3, height, 0.04))
+    parts.add("RearWindows", "tinted_glass", (0, y, -front - PROUD / 2),
+              (hull.width - 0.6, height, 0.04))
     side_length = min(1.4, hull.length * 0.28)
     parts.add("SideWindows", "tinted_glass", (0, y, front - 0.2 - side_length / 2),
               (hull.width + PROUD, height, side_length))
