@@ -74,7 +74,7 @@ void renderHeaviestLevelFrame(benchmark::State& state) {
     for (auto _ : state) {
         timed(0, [&] { engine.runFrame(frame); });
         timed(1, [&] { renderer.draw(engine, window.viewport()); });
-        timed(2, [&] { ui.draw(engine, window.viewport()); });
+        timed(2, [&] { ui.draw(engine, window.viewport(), renderer.camera()); });
         timed(3, [&] { window.present(); });
     }
     // The work of every thread, the rasteriser's included: what a loaded machine slows down

@@ -141,6 +141,7 @@ void SceneRenderer::draw(const platform::Engine& engine, const Viewport& viewpor
                              ? static_cast<float>(viewport.width) / static_cast<float>(viewport.height)
                              : 1.0f;
     const platform::DrawList list = platform::collectDrawList(engine, aspect, poses);
+    camera_ = list.hasCamera ? std::optional(list.camera) : std::nullopt;
     const platform::Lighting lighting = platform::sceneLighting(engine);
     const glm::mat4 sun = list.hasCamera ? sunViewProjection(list.camera, lighting) : glm::mat4(1);
     if (list.hasCamera && settings_.shadows) drawShadows(list, sun);

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/render/GlMesh.h"
@@ -41,6 +42,8 @@ public:
     void draw(const platform::Engine& engine, const Viewport& viewport,
               const platform::DrawnPoses* poses = nullptr);
     const RenderStats& stats() const { return stats_; }
+    // Where the last frame was seen from; none when the scene had no main camera.
+    const platform::CameraView* camera() const { return camera_ ? &*camera_ : nullptr; }
 
 private:
     const GlMesh& meshFor(const platform::MeshData& mesh);
@@ -56,6 +59,7 @@ private:
 
     RenderSettings settings_;
     RenderStats stats_;
+    std::optional<platform::CameraView> camera_;
     GlProgram lit_;
     GlProgram shadow_;
     GlProgram sky_;

@@ -1,6 +1,7 @@
 #include "app/render/UiPass.h"
 
 #include "app/render/ui/AdvertOverlay.h"
+#include "app/render/ui/FloatingBars.h"
 #include "app/render/ui/MinimapDrawer.h"
 #include "app/render/ui/SaveFailureNotice.h"
 #include "platform/ads/LocalAds.h"
@@ -64,9 +65,11 @@ UiPass::UiPass(GlDialect dialect) : batch_(dialect), sprites_(batch_, text_) {}
 
 UiPass::~UiPass() = default;
 
-void UiPass::draw(const platform::Engine& engine, const Viewport& viewport) {
+void UiPass::draw(const platform::Engine& engine, const Viewport& viewport,
+                  const platform::CameraView* camera) {
     const platform::UILayout layout(viewport.width, viewport.height);
     batch_.begin(viewport.width, viewport.height);
+    if (camera) drawFloatingBars(sprites_, engine, *camera, layout);
     for (const auto& object : engine.objects())
         if (object->getComponent<platform::UIRect>() && object->activeInHierarchy())
             drawObject(engine, *object, layout);

@@ -7,6 +7,7 @@
 #include "app/render/ui/TextDrawer.h"
 
 namespace platform {
+struct CameraView;
 class Engine;
 class SceneObject;
 class UILayout;
@@ -20,9 +21,10 @@ struct Viewport {
     int height = 0;
 };
 
-// Everything drawn over the 3D view: the scene's UI in scene order (later on top), then the
-// adverts, then the notice that saving failed. The frame draws it once, after the 3D pass,
-// with depth testing off.
+// Everything drawn over the 3D view: the images that float over the world (seen from CAMERA,
+// the 3D pass's), the scene's UI in scene order (later on top), then the adverts, then the
+// notice that saving failed. The frame draws it once, after the 3D pass, with depth testing
+// off.
 class UiPass {
 public:
     explicit UiPass(GlDialect dialect);
@@ -30,7 +32,8 @@ public:
     UiPass(const UiPass&) = delete;
     UiPass& operator=(const UiPass&) = delete;
 
-    void draw(const platform::Engine& engine, const Viewport& viewport);
+    void draw(const platform::Engine& engine, const Viewport& viewport,
+              const platform::CameraView* camera = nullptr);
     int drawCalls() const { return batch_.drawCalls(); }
 
 private:

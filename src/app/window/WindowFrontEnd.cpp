@@ -61,7 +61,7 @@ void WindowFrontEnd::afterFrame(platform::Engine& engine) {
     if (!screenshot_ || screenshotDue) {
         const Viewport viewport = window_.viewport();
         renderer_->draw(engine, viewport, poses_.get());
-        ui_->draw(engine, viewport);
+        ui_->draw(engine, viewport, renderer_->camera());
         if (screenshotDue) takeScreenshot();
         if (keepFile_) {
             kept_ = readFrame(viewport);

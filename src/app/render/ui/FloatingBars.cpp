@@ -1,0 +1,60 @@
+#include "app/render/ui/FloatingBars.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/render/ui/SpriteBook.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UILayout.h"
+#include "platform/ui/UIRect.h"
+
+namespace app {
+
+namespace {
+
+constexpr float reach = 45.0f;
+// The bar's size in the world, and the least and most it is drawn on a 720-line screen.
+constexpr float worldWidth = 1.6f;
+constexpr float heightShare = 0.2f;
+constexpr float fewestPixels = 60.0f;
+constexpr float mostPixels = 130.0f;
+
+}  // namespace
+
+std::optional<platform::ScreenRect> floatingBarRect(const platform::CameraView& camera,
+                                                    const platform::Vec3& at,
+                                                    const platform::UILayout& layout) {
+    if (glm::length(at - camera.eye) > reach) return std::nullopt;
+    const glm::vec4 clip = camera.projection * camera.view * glm::vec4(at, 1.0f);
+    if (clip.w <= 0.5f || std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w)
+        return std::nullopt;
+    const platform::ScreenRect screen = layout.screen();
+    const float x = screen.left + (clip.x / clip.w * 0.5f + 0.5f) * screen.width();
+    const float y = screen.top + (0.5f - clip.y / clip.w * 0.5f) * screen.height();
+    const float pixelsPerUnit = camera.projection[1][1] * screen.height() * 0.5f / clip.w;
+    const float width = std::clamp(worldWidth * pixelsPerUnit, fewestPixels * layout.scale(),
+                                   mostPixels * layout.scale());
+    const float height = width * heightShare;
+    return platform::ScreenRect{x - width / 2, y - height, x + width / 2, y};
+}
+
+void drawFloatingBars(SpriteBook& sprites, const platform::Engine& engine,
+                      const platform::CameraView& camera, const platform::UILayout& layout) {
+    for (const auto& owned : engine.objects()) {
+        const platform::SceneObject& object = *owned;
+        const auto* image = object.getComponent<platform::UIImage>();
+        if (!image || !image->enabled() || object.getComponent<platform::UIRect>() ||
+            !object.activeInHierarchy())
+            continue;
+        const auto rect = floatingBarRect(camera, object.position(), layout);
+        if (!rect) continue;
+        sprites.draw(image->sprite, *rect,
+                     {image->color.x, image->color.y, image->color.z, image->alpha},
+                     image->fill(), layout.scale());
+    }
+}
+
+}  // namespace app

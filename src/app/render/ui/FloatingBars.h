@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+
+#include "platform/core/Math.h"
+#include "platform/ui/UILayout.h"
+
+namespace platform {
+class Engine;
+struct CameraView;
+}  // namespace platform
+
+namespace app {
+
+class SpriteBook;
+
+// Images placed in the world rather than on the screen (an enemy's health bar) float over
+// their object, smaller the further it is, drawn under the rest of the UI. Only those near
+// enough to matter are drawn, so distant fights do not clutter the screen.
+// Where a bar floating at AT is drawn: its bottom edge centred on the point; none when the
+// point is behind the camera, off the screen or beyond the bars' reach.
+std::optional<platform::ScreenRect> floatingBarRect(const platform::CameraView& camera,
+                                                    const platform::Vec3& at,
+                                                    const platform::UILayout& layout);
+
+void drawFloatingBars(SpriteBook& sprites, const platform::Engine& engine,
+                      const platform::CameraView& camera, const platform::UILayout& layout);
+
+}  // namespace app
