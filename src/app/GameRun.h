@@ -28,9 +28,7 @@ public:
     platform::Engine& engine() { return engine_; }
     platform::PreferenceStore& store() { return store_; }
     platform::LocalAds& ads() { return ads_; }
-    platform::PhysicsWorld& physics() { return physics_; }
     platform::PointerInput& pointers() { return pointers_; }
-    platform::Navigation& navigation() { return navigation_; }
     platform::Input& input() { return input_; }
     game::PlayerSettings& settings() { return settings_; }
 

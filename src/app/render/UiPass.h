@@ -34,7 +34,6 @@ public:
 
     void draw(const platform::Engine& engine, const Viewport& viewport,
               const platform::CameraView* camera = nullptr);
-    int drawCalls() const { return batch_.drawCalls(); }
 
 private:
     void drawObject(const platform::Engine& engine, const platform::SceneObject& object,

@@ -40,7 +40,6 @@ public:
     bool fixedFrames() const { return screenshot_.has_value(); }
     // False when a requested screenshot could not be written.
     bool screenshotWritten() const { return screenshotWritten_; }
-    const SceneRenderer& renderer() const { return *renderer_; }
     // The next frame drawn is also written to FILE as PNG and kept: tests look at what the
     // player saw at a step of their own choosing.
     void keepNextFrame(std::filesystem::path file) { keepFile_ = std::move(file); }

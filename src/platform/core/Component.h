@@ -26,7 +26,6 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
-    bool hasStarted() const { return started_; }
 
     // Creation: once, before the first "when enabled".
     virtual void awake() {}

@@ -35,7 +35,6 @@ public:
     void runFrame(double frameSeconds);
 
     // Time.
-    const GameTime& time() const { return time_; }
     double timeSeconds() const { return time_.seconds(); }
     float deltaTime() const { return static_cast<float>(time_.deltaSeconds()); }
     float timeScale() const { return timeScale_; }

@@ -29,7 +29,6 @@ public:
     SceneLoader(const SceneLoader&) = delete;
     SceneLoader& operator=(const SceneLoader&) = delete;
 
-    const std::filesystem::path& assetsDir() const { return assetsDir_; }
     void mapScene(const std::string& name, const std::string& fileBase);
     std::filesystem::path sceneFile(const std::string& name) const;
     // Loads at once (the app's first scene, tests, scripts); raises LoadError on bad data.

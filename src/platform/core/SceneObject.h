@@ -75,13 +75,6 @@ public:
             if (auto* t = o->getComponent<T>()) return t;
         return nullptr;
     }
-    template <class T>
-    T* getComponentInChildren() const {
-        if (auto* t = getComponent<T>()) return t;
-        for (auto* c : children_)
-            if (auto* t = c->getComponentInChildren<T>()) return t;
-        return nullptr;
-    }
     // Attaches a component built in code; its creation moments follow the object's state.
     Component& addComponent(std::unique_ptr<Component> component, const ClassInfo& info);
 

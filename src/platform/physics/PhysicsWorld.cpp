@@ -30,8 +30,6 @@ void PhysicsWorld::sceneLoaded() { impl_->ensureStructure(); }
 
 void PhysicsWorld::objectReparented(SceneObject& object) { impl_->placeCollidersUnder(object); }
 
-Vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
-
 void PhysicsWorld::setGravity(const Vec3& gravity) {
     if (isFinite(gravity)) impl_->gravity = gravity;
 }

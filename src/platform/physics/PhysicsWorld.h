@@ -77,7 +77,6 @@ public:
 
     // The scene's settings; a new scene starts from the default gravity with all layers
     // touching.
-    Vec3 gravity() const;
     void setGravity(const Vec3& gravity);
     bool layersCollide(int a, int b) const;
     void setLayersCollide(int a, int b, bool collide);

@@ -14,7 +14,6 @@ namespace platform {
 class SqliteError : public std::runtime_error {
 public:
     SqliteError(int code, const std::string& message);
-    int code() const { return code_; }
     // The bytes are not a database, or a damaged one.
     bool meansNotADatabase() const;
 

@@ -12,11 +12,6 @@ void PointerInput::setScreen(int width, int height) {
     height_ = std::max(height, 1);
 }
 
-UIButton* PointerInput::heldBy(FingerId finger) const {
-    auto it = fingers_.find(finger);
-    return it == fingers_.end() ? nullptr : it->second.get();
-}
-
 void PointerInput::beginFrame(double) {
     // A binding run here may queue nothing new, but take the list first all the same.
     const std::vector<Event> events = std::exchange(queued_, {});

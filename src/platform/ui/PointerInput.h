@@ -38,8 +38,6 @@ public:
     void cancelAll();
 
     std::size_t fingersDown() const { return fingers_.size(); }
-    // The button FINGER holds; none when it is up or holds nothing.
-    UIButton* heldBy(FingerId finger) const;
 
     void beginFrame(double realSeconds) override;
     void sceneUnloading() override;

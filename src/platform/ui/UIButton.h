@@ -26,7 +26,6 @@ public:
 
     const std::vector<Binding>& clickBindings() const { return onClick_; }
     const std::vector<Binding>& pressBindings() const { return onPress_; }
-    const std::vector<Binding>& releaseBindings() const { return onRelease_; }
     // Whether any click or press binding calls OPERATION of CLASS.
     bool calls(const std::string& className, const std::string& operation) const;
 

@@ -62,7 +62,6 @@ QuadBatch::~QuadBatch() {
 }
 
 void QuadBatch::begin(int viewportWidth, int viewportHeight) {
-    drawCalls_ = 0;
     program_.use();
     gl::glUniform1i(program_.uniform("image"), 0);
     gl::glUniform2f(viewportUniform_, static_cast<float>(viewportWidth),
@@ -101,7 +100,6 @@ void QuadBatch::flush() {
                      vertices_.data(), GL_STREAM_DRAW);
     gl::glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / floatsPerVertex));
     vertices_.clear();
-    ++drawCalls_;
 }
 
 void QuadBatch::end() {

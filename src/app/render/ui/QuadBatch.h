@@ -22,7 +22,6 @@ public:
     void add(const GlTexture* texture, const PixelRect& where, const Rgba& tint,
              const TextureRect& part = {});
     void end();
-    int drawCalls() const { return drawCalls_; }
 
 private:
     void flush();
@@ -33,7 +32,6 @@ private:
     GLint viewportUniform_ = -1;
     const GlTexture* texture_ = nullptr;
     std::vector<float> vertices_;
-    int drawCalls_ = 0;
 };
 
 }  // namespace app
