@@ -9,7 +9,7 @@ from collections import namedtuple
 from . import values
 from .builder import SceneObject
 from .shapes import camera, solid
-from .vehicles import garage_vehicle
+from .vehicles import garage_vehicle, height_of
 
 Showroom = namedtuple("Showroom", "root camera models")
 
@@ -22,19 +22,20 @@ def _facing_the_camera(number):
 
 def build(ids, palette):
     markers, models = [], []
-    # The marker is what the camera looks at; the plinth and the vehicle stand below it.
-    floor_under_marker = -values.SHOWROOM_LOOK_HEIGHT
     plinth_height = values.PLINTH_SIZE[1]
     for number in range(1, values.VEHICLE_COUNT + 1):
         x = (number - 1) * values.SHOWROOM_MARKER_SPACING
+        # The marker is what the camera looks at; the plinth and the vehicle stand below it.
+        look_height = plinth_height + height_of(number) / 2
+        floor_under_marker = -look_height
         model = garage_vehicle(ids, number, palette, f"Vehicle{number}", spinning_wheels=True,
                                position=(0, floor_under_marker + plinth_height, 0),
                                yaw=round(_facing_the_camera(number), 2))
         plinth = solid(ids, "Plinth", "cylinder", palette["plinth"],
                        position=(0, floor_under_marker + plinth_height / 2, 0),
                        size=values.PLINTH_SIZE)
-        marker = SceneObject(ids, f"Marker{number}", position=(
-            x, values.SHOWROOM_FLOOR_HEIGHT + values.SHOWROOM_LOOK_HEIGHT, 0))
+        marker = SceneObject(ids, f"Marker{number}",
+                             position=(x, values.SHOWROOM_FLOOR_HEIGHT + look_height, 0))
         markers.append(marker.adopt(plinth, model))
         models.append(model)
 

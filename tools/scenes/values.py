@@ -149,7 +149,7 @@ VEHICLE_LOOKS = [
     VehicleLook("night_black", "stripe_red", Cabin(0.34, -0.1, 0.5, 0.55, 0.55), False,
                 ("hood_scoop", "spoiler", "racing_stripe")),
     VehicleLook("hi_vis", "police_blue", Cabin(0.3, -0.05, 0.45, 0.9, 0.8), True, ("wing",)),
-    VehicleLook("police_white", "police_navy", Cabin(0.55, -0.05, 0.7, 0.3, 0.05), True,
+    VehicleLook("olive", "police_white", Cabin(0.55, -0.05, 0.7, 0.3, 0.05), True,
                 ("roof_rails", "antenna", "push_bar")),
 ]
 WHEEL_SIZE = (0.35, 0.9, 0.9)
@@ -158,11 +158,10 @@ LIGHT_BAR_SIZE = (1.2, 0.2, 0.4)
 WHEELBASE_FRACTION = 0.32
 
 # Showroom: the vehicles stand on markers in a row along x; the camera keeps to height -0.5
-# and looks at the marker, which sits SHOWROOM_LOOK_HEIGHT over the floor, in the middle of
-# the vehicle, so the camera looks down on it a little.
+# and looks at the marker, which sits halfway up its vehicle, so that the camera, over the
+# floor by more than the tallest vehicle, looks down on each a little.
 SHOWROOM_MARKER_SPACING = 12
-SHOWROOM_FLOOR_HEIGHT = -3.1
-SHOWROOM_LOOK_HEIGHT = 1.1
+SHOWROOM_FLOOR_HEIGHT = -3.8
 SHOWROOM_CAMERA_SPEED = 0.08
 # The side (x, z) of its marker from which the camera comes to vehicle 1, then to the others
 # (the camera's own rule). Each vehicle turns its front this many degrees off that line.
@@ -170,7 +169,7 @@ SHOWROOM_CAMERA_SIDES = ((1, -7), (-5, -5))
 SHOWROOM_VEHICLE_TURN = 40
 # Where the camera stands before its first glide: beside vehicle 1.
 SHOWROOM_CAMERA_START = (SHOWROOM_CAMERA_SIDES[0][0], -0.5, SHOWROOM_CAMERA_SIDES[0][1])
-SHOWROOM_FLOOR_SIZE = (140, 1, 40)
+SHOWROOM_FLOOR_SIZE = (400, 1, 400)
 PLINTH_SIZE = (6, 0.2, 6)
 
 # --- Cash chest -------------------------------------------------------------------------

@@ -14,6 +14,9 @@ from .shapes import solid
 WHEEL_NAMES = ["WheelFL", "WheelFR", "WheelRL", "WheelRR"]
 # Lifts a part laid on a face off it, so that the two never fight over the same pixels.
 PROUD = 0.02
+ROOF_THICKNESS = 0.08
+# The light bar's lamps stand on a base this much over the roof.
+LIGHT_BAR_BASE = 0.08
 
 # The hull's box: its size and the heights of its underside and its top.
 Hull = namedtuple("Hull", "width height length bottom top")
@@ -107,8 +110,8 @@ def _cabin(parts, hull, look):
     width = hull.width - 0.3
     centre_y = hull.top + cabin.height / 2
     parts.add("Cabin", "tinted_glass", (0, centre_y, middle), (width, cabin.height, length))
-    parts.add("Roof", look.paint, (0, hull.top + cabin.height + 0.04, middle),
-              (width + 0.06, 0.08, length + 0.06))
+    parts.add("Roof", look.paint, (0, hull.top + cabin.height + ROOF_THICKNESS / 2, middle),
+              (width + 0.06, ROOF_THICKNESS, length + 0.06))
     parts.add("Pillar", look.paint, (0, centre_y, middle), (width + PROUD, cabin.height, 0.14))
     # The wedge stands full height at +z: turned round it slopes forward off the cabin.
     front, back = middle + length / 2, middle - length / 2
@@ -116,7 +119,7 @@ def _cabin(parts, hull, look):
               (width, cabin.height, cabin.front_slope), mesh="wedge", yaw=180)
     parts.add("RearWindow", "tinted_glass", (0, centre_y, back - cabin.rear_slope / 2),
               (width, cabin.height, cabin.rear_slope), mesh="wedge")
-    return Roof(hull.top + cabin.height + 0.08, middle, length, width)
+    return Roof(hull.top + cabin.height + ROOF_THICKNESS, middle, length, width)
 
 
 def _set_in_windows(parts, hull, height):
@@ -139,11 +142,12 @@ def _light_bar(parts, roof):
     width, height, depth = values.LIGHT_BAR_SIZE
     width = min(width, roof.width - 0.2)
     z = roof.middle + min(0.3, roof.length / 4)
-    parts.add("LightBar", "trim_black", (0, roof.top + 0.04, z), (width, 0.08, depth))
+    parts.add("LightBar", "trim_black", (0, roof.top + LIGHT_BAR_BASE / 2, z),
+              (width, LIGHT_BAR_BASE, depth))
     lamp = (width / 2 - 0.04, height, depth - 0.06)
-    parts.add("LightBarRed", "light_bar", (-width / 4, roof.top + 0.08 + height / 2, z), lamp)
-    parts.add("LightBarBlue", "light_bar_blue", (width / 4, roof.top + 0.08 + height / 2, z),
-              lamp)
+    lamp_y = roof.top + LIGHT_BAR_BASE + height / 2
+    parts.add("LightBarRed", "light_bar", (-width / 4, lamp_y, z), lamp)
+    parts.add("LightBarBlue", "light_bar_blue", (width / 4, lamp_y, z), lamp)
 
 
 def _spoiler(parts, hull, roof, *, height=0.25, chord=0.35):
@@ -238,6 +242,15 @@ def _look(ids, palette, number):
     if look.police:
         _light_bar(parts, roof)
     return parts.solids
+
+
+def height_of(number):
+    """How tall garage vehicle NUMBER stands on its wheels, to the top of its light bar."""
+    look = values.VEHICLE_LOOKS[number - 1]
+    top = values.WHEEL_SIZE[1] / 2 + values.VEHICLE_BODIES[number - 1][1]
+    if look.cabin:
+        top += look.cabin.height + ROOF_THICKNESS
+    return top + (LIGHT_BAR_BASE + values.LIGHT_BAR_SIZE[1] if look.police else 0)
 
 
 def garage_vehicle(ids, number, palette, name, *, spinning_wheels=False, active=True,
