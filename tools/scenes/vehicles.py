@@ -134,7 +134,6 @@ def _set_in_windows(parts, hull, height):
     side_length = min(1.4, hull.length * 0.28)
     parts.add("SideWindows", "tinted_glass", (0, y, front - 0.2 - side_length / 2),
               (hull.width + PROUD, height, side_length))
-    return Roof(hull.top, 0, hull.length, hull.width)
 
 
 def _light_bar(parts, roof):
@@ -210,14 +209,14 @@ def _armour(parts, hull, roof):
 
 
 def _van_windows(parts, hull, roof):
-    return _set_in_windows(parts, hull, 0.55)
+    _set_in_windows(parts, hull, 0.55)
 
 
 def _slit_windows(parts, hull, roof):
-    return _set_in_windows(parts, hull, 0.28)
+    _set_in_windows(parts, hull, 0.28)
 
 
-# Extras that set windows into a tall hull give back its roof; the others stand on it.
+# The parts a kind of vehicle adds to its hull and roof, by the names VEHICLE_LOOKS use.
 EXTRAS = {
     "van_windows": _van_windows, "slit_windows": _slit_windows, "spoiler": _spoiler,
     "wing": _wing, "push_bar": _push_bar, "roof_rails": _roof_rails,
@@ -238,7 +237,7 @@ def _look(ids, palette, number):
     _lamps(parts, hull)
     roof = _cabin(parts, hull, look) if look.cabin else Roof(hull.top, 0, length, width)
     for extra in look.extras:
-        roof = EXTRAS[extra](parts, hull, roof) or roof
+        EXTRAS[extra](parts, hull, roof)
     if look.police:
         _light_bar(parts, roof)
     return parts.solids
