@@ -5,7 +5,7 @@ from collections import namedtuple
 from . import layout, menu, values
 from .builder import SceneObject, call, component_ref, ids_of, ref, set_active, set_enabled
 from .layout import BOTTOM, CENTRE, TOP, TOP_LEFT, TOP_RIGHT, box
-from .widgets import button, dialog, label, on_click, panel, picture
+from .widgets import button, dialog, label, lock_cover, on_click, panel, picture
 
 CHEST = "chestCashScript"
 Chest = namedtuple("Chest", "counter dialog")
@@ -34,7 +34,7 @@ def _slot(ids, chest, slot, payout):
     pay = call(chest, CHEST, "AddCash", payout) if payout else call(chest, CHEST, "adCar")
     on_click(collect, call(chest, CHEST, "lastCollectClick", ref(collect)), pay,
              call(chest, CHEST, "animatorOff", component_ref(reward, "Animator")))
-    cover = picture(ids, f"Lock{slot}", "lock", rect=layout.stretch())
+    cover = lock_cover(ids, f"Lock{slot}", rect=layout.stretch())
     mark = picture(ids, f"Collected{slot}", "tick", active=False,
                    rect=box(CENTRE, 0, -40, 100, 100))
     place = box(TOP_LEFT, (slot - 1) * (SLOT_WIDTH + SLOT_GAP), 0, SLOT_WIDTH, SLOT_HEIGHT)

@@ -3,7 +3,7 @@
 from . import layout, values
 from .builder import SceneObject, call, ids_of, set_active
 from .layout import BOTTOM_LEFT, CENTRE, TOP, TOP_LEFT, box
-from .widgets import button, overlay, panel, picture, label
+from .widgets import button, label, lock_cover, panel, picture
 
 COLUMNS, TILE_WIDTH, TILE_HEIGHT, GAP = 5, 160, 130, 30
 ROWS = -(-values.LEVEL_COUNT // COLUMNS)
@@ -29,8 +29,9 @@ def build(ids, garage_panel):
                               call(selection, "LevelSelectionScript", "LevelButtonClicked",
                                    level - 1),
                               rect=_tile(level), text_size=layout.HEADING_TEXT))
-        # Over its button, the lock mark keeps it from being pressed.
-        locks.append(overlay(ids, f"Level{level}Lock", "lock", active=True, rect=_tile(level)))
+        # Over its button, the lock keeps it from being pressed; its number still reads.
+        locks.append(lock_cover(ids, f"Level{level}Lock", rect=_tile(level), shape="button",
+                                blocks_pointers=True))
     grid = panel(ids, "LevelGrid", *[piece for pair in zip(buttons, locks) for piece in pair],
                  rect=GRID)
     loading = picture(ids, "Loading", "loading", enabled=False, rect=layout.stretch())

@@ -56,6 +56,22 @@ def overlay(ids, name, sprite, *children, active=False, rect=None, whole_screen=
     return obj.adopt(*children)
 
 
+# A lock's shade: dark enough to read as out of reach, light enough to read what it covers.
+LOCK_SHADE = {"color": [0.02, 0.03, 0.08], "alpha": 0.65}
+PADLOCK = layout.box(layout.BOTTOM_RIGHT, -8, -8, 52, 52)
+
+
+def lock_cover(ids, name, *, rect, shape="dim", blocks_pointers=False, active=True):
+    """What covers a locked thing: a shade of SHAPE (a sprite; "button" fits a button's
+    round corners) with a padlock in its corner, so that what is locked still reads. One that
+    blocks pointers keeps fingers from what it covers."""
+    obj = SceneObject(ids, name, active=active).add("UIImage", sprite=shape, **LOCK_SHADE)
+    if blocks_pointers:
+        obj.add("PointerBlocker")
+    placed(obj, rect)
+    return obj.adopt(picture(ids, "Padlock", "lock", rect=PADLOCK))
+
+
 def dialog(ids, name, message, *children, rect=layout.DIALOG,
            message_rect=layout.DIALOG_MESSAGE, message_size=layout.HEADING_TEXT):
     """A centred dialog that keeps the pointer from everything under it."""
