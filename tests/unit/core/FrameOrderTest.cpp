@@ -8,8 +8,7 @@ using testing_support::Probe;
 
 namespace {
 
-json probeObject(int id, const std::string& name, bool active,
-                 std::vector<json> children = {}) {
+json probeObject(int id, const std::string& name, bool active, std::vector<json> children = {}) {
     return {{"id", id},
             {"name", name},
             {"active", active},
@@ -44,8 +43,8 @@ protected:
 
 TEST_F(FrameOrder, LoadCreatesEveryActiveObjectBeforeAnyEnableAndStartsOnFirstFrame) {
     load(probeObject(1, "a", true, {probeObject(2, "b", true)}), probeObject(3, "c", false));
-    EXPECT_EQ(takeJournal(), (std::vector<std::string>{"a:create", "b:create", "a:enable",
-                                                        "b:enable"}));
+    EXPECT_EQ(takeJournal(),
+              (std::vector<std::string>{"a:create", "b:create", "a:enable", "b:enable"}));
     engine.runFrame(testing_support::frame);
     EXPECT_EQ(takeJournal(), (std::vector<std::string>{"a:start", "b:start"}));
     EXPECT_EQ(probe("a").counter, 1);
@@ -171,7 +170,23 @@ TEST_F(FrameOrder, RemovalTakesEffectAtTheFrameEndAndHandlesReadNone) {
     EXPECT_FALSE(ref);
     EXPECT_FALSE(child);
     EXPECT_EQ(takeJournal(), (std::vector<std::string>{"a:disable", "child:disable", "a:destroy",
-                                                        "child:destroy"}));
+                                                       "child:destroy"}));
+}
+
+// The old scene ends root by root, each whole before the next, as removals do; an inactive
+// root was never created, so it has no moments to end.
+TEST_F(FrameOrder, ASceneChangeEndsTheOldSceneRootByRoot) {
+    load(probeObject(1, "a", true, {probeObject(2, "child", true)}), probeObject(3, "off", false),
+         probeObject(4, "b", true));
+    engine.runFrame(testing_support::frame);
+    platform::ObjectRef child(engine.findByName("child"));
+    takeJournal();
+    load(probeObject(1, "next", true));
+    EXPECT_FALSE(child);
+    EXPECT_EQ(takeJournal(),
+              (std::vector<std::string>{"a:disable", "child:disable", "a:destroy", "child:destroy",
+                                        "b:disable", "b:destroy", "next:create", "next:enable"}));
+    EXPECT_EQ(engine.objects().size(), 1u);
 }
 
 }  // namespace
