@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A long monkey run in the asan build: scripts/monkey.sh SEED EVENTS [BUILD_DIR]. Prints what
-# it ran (events, scripts, events per scene, breaks); each break leaves a replayable
-# monkey-break-*.scenario in the current folder. Exits 1 when anything broke.
+# it ran (events, scripts, events per scene, breaks, lines per command); each break leaves a
+# replayable monkey-break-*.scenario in the current folder. Exits 1 when anything broke.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if (($# < 2)); then
