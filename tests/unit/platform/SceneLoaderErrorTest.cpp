@@ -208,6 +208,13 @@ TEST_F(LoaderErrors, NestingBeyondTheLimitIsRefusedWithItsPlace) {
     std::ofstream(assets.dir() / "scenes" / "Deepest.json") << nestedChildren(127);
     engine().loadSceneNow("Deepest");
     EXPECT_EQ(engine().objects().size(), 127u);
+
+    // A field override given as text is held to the same limit.
+    engine().scenes().overrideField("Probe", "counter", nestedArrays(deep));
+    EXPECT_NE(loadErrorOf(probeCounterScene("1"))
+                  .find("override Probe.counter: nested deeper than 256 levels at line 1, "
+                        "column 257"),
+              std::string::npos);
 }
 
 TEST_F(LoaderErrors, HugeValuesAreCutInMessages) {
