@@ -1,6 +1,7 @@
 // The stress workload on the engine: scene objects, behaviours and the physics world.
 #include <filesystem>
 #include <limits>
+#include <string>
 
 #include "StressWorkload.h"
 #include "platform/PlatformClasses.h"
@@ -20,6 +21,7 @@ using platform::Vec3;
 
 Vec3 vec(const Point& p) { return Vec3(p.x, p.y, p.z); }
 
+const std::string playerTag = "Player";
 constexpr platform::LayerMask seenByShots = platform::allLayers & ~platform::layerBit(bulletLayer);
 
 // The physics world, its steps timed for the workload's physics share.
@@ -112,13 +114,13 @@ private:
     platform::SceneObject* nearestPlayer() const {
         platform::SceneObject* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
-        for (auto* candidate : engine().findAllWithTag("Player")) {
-            const float d = glm::length(candidate->position() - gameObject().position());
+        engine().forEachWithTag(playerTag, [&](platform::SceneObject& candidate) {
+            const float d = glm::length(candidate.position() - gameObject().position());
             if (d < best) {
                 best = d;
-                nearest = candidate;
+                nearest = &candidate;
             }
-        }
+        });
         return nearest;
     }
     void fire(const Vec3& muzzle, const Vec3& forward) {
@@ -162,7 +164,7 @@ void buildScene(platform::Engine& engine, platform::PhysicsWorld& world, const S
         engine.addComponent<platform::RigidBody>(crate).mass = 1.0f;
     }
     auto& player = box(engine, "Player", vec(playerAt(0)), Vec3(2.0f, 1.0f, 4.0f));
-    player.setTag("Player");
+    player.setTag(playerTag);
     engine.addComponent<platform::RigidBody>(player).isKinematic = true;
     engine.addComponent<StressPlayer>(player);
     for (int i = 0; i < size.gunners; ++i) {

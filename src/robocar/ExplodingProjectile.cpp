@@ -89,13 +89,13 @@ platform::SceneObject* ExplodingProjectile::FindClosestEnemy(const std::string& 
     platform::SceneObject* closest = nullptr;
     float best = std::numeric_limits<float>::infinity();
     const platform::Vec3 from = gameObject().position();
-    for (auto* candidate : engine().findAllWithTag(tag)) {
-        const float distance = glm::distance(candidate->position(), from);
+    engine().forEachWithTag(tag, [&](platform::SceneObject& candidate) {
+        const float distance = glm::distance(candidate.position(), from);
         if (distance < best) {
             best = distance;
-            closest = candidate;
+            closest = &candidate;
         }
-    }
+    });
     return closest;
 }
 

@@ -13,14 +13,14 @@ inline platform::SceneObject* findClosestWithTag(const platform::Engine& engine,
                                                  const std::string& tag) {
     platform::SceneObject* closest = nullptr;
     float best = 0.0f;
-    for (auto* candidate : engine.findAllWithTag(tag)) {
-        const platform::Vec3 d = candidate->position() - from;
+    engine.forEachWithTag(tag, [&](platform::SceneObject& candidate) {
+        const platform::Vec3 d = candidate.position() - from;
         const float squared = glm::dot(d, d);
         if (!closest || squared < best) {
-            closest = candidate;
+            closest = &candidate;
             best = squared;
         }
-    }
+    });
     return closest;
 }
 

@@ -75,13 +75,13 @@ SceneObject* nearestTagged(const platform::Engine& engine, const std::string& ta
                            const Vec3& from) {
     SceneObject* best = nullptr;
     float bestDistance = 0.0f;
-    for (auto* candidate : engine.findAllWithTag(tag)) {
-        const float d = glm::distance(flat(candidate->position()), flat(from));
+    engine.forEachWithTag(tag, [&](SceneObject& candidate) {
+        const float d = glm::distance(flat(candidate.position()), flat(from));
         if (!best || d < bestDistance) {
-            best = candidate;
+            best = &candidate;
             bestDistance = d;
         }
-    }
+    });
     return best;
 }
 

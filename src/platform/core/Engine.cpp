@@ -112,12 +112,14 @@ void Engine::destroyObject(SceneObject& object) {
 std::vector<SceneObject*> Engine::retireObject(SceneObject& object) {
     if (object.activeInHierarchy()) {
         object.activeSelf_ = false;  // dying: it never comes back
+        object.refreshActivity();
         notifyActivity(object, false, true);
     }
     std::vector<SceneObject*> subtree{&object};
     for (std::size_t i = 0; i < subtree.size(); ++i)
         for (auto* child : subtree[i]->children_) subtree.push_back(child);
     for (auto* node : subtree) {
+        untag(*node);
         scheduler_.stopSequences(*node);
         for (auto& component : node->components_)
             if (component->created_) component->onDestroy();
@@ -218,7 +220,9 @@ SceneObject& Engine::createObject(const std::string& name, SceneObject* parent) 
     if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(&object);
+        object.refreshActivity();
     }
+    tagged_[object.tag_].push_back(&object);  // the newest object comes last in scene order
     return object;
 }
 
@@ -235,10 +239,26 @@ SceneObject* Engine::findByName(const std::string& name) const {
 
 std::vector<SceneObject*> Engine::findAllWithTag(const std::string& tag) const {
     std::vector<SceneObject*> found;
-    for (auto& o : objects_)
-        if (o->tag_ == tag && !o->removalPending_ && o->activeInHierarchy())
-            found.push_back(o.get());
+    forEachWithTag(tag, [&](SceneObject& object) { found.push_back(&object); });
     return found;
+}
+
+namespace {
+bool earlierInScene(const SceneObject* a, const SceneObject* b) { return a->order() < b->order(); }
+}  // namespace
+
+void Engine::tagChanging(SceneObject& object, const std::string& newTag) {
+    untag(object);
+    auto& list = tagged_[newTag];
+    list.insert(std::upper_bound(list.begin(), list.end(), &object, earlierInScene), &object);
+}
+
+void Engine::untag(SceneObject& object) {
+    auto list = tagged_.find(object.tag_);
+    if (list == tagged_.end()) return;
+    auto& objects = list->second;
+    auto it = std::lower_bound(objects.begin(), objects.end(), &object, earlierInScene);
+    if (it != objects.end() && *it == &object) objects.erase(it);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/FrameService.h"
@@ -79,6 +80,10 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
     SceneObject* findByName(const std::string& name) const;                  // active objects only
     std::vector<SceneObject*> findAllWithTag(const std::string& tag) const;  // active, scene order
+    // The objects findAllWithTag would list, one by one, without building the list; VISIT
+    // must not change a tag or make an object.
+    template <class F>
+    void forEachWithTag(const std::string& tag, F&& visit) const;
     template <class T>
     T* findComponent(bool includeInactive = false) const;
     template <class T>
@@ -106,6 +111,8 @@ private:
     // Called by SceneObject when its activity in the hierarchy flips or it gains a component.
     void hierarchyActivityChanged(SceneObject& root, bool nowActive);
     void objectReparented(SceneObject& object);
+    void tagChanging(SceneObject& object, const std::string& newTag);
+    void untag(SceneObject& object);
     void componentAdded(Component& component);
 
     void runStartUps();
@@ -128,6 +135,8 @@ private:
     std::vector<FrameService*> frameServices_;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;  // scene order
+    // Every object under its tag, in scene order.
+    std::unordered_map<std::string, std::vector<SceneObject*>> tagged_;
     std::uint64_t nextOrder_ = 1;
     std::vector<ObjectId> pendingRemovals_;
     bool building_ = false;  // objects being built from data get their moments afterwards

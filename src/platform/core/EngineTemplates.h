@@ -29,6 +29,14 @@ T& Engine::addComponent(SceneObject& object) {
 }
 
 template <class F>
+void Engine::forEachWithTag(const std::string& tag, F&& visit) const {
+    auto list = tagged_.find(tag);
+    if (list == tagged_.end()) return;
+    for (SceneObject* object : list->second)
+        if (!object->isRemovalPending() && object->activeInHierarchy()) visit(*object);
+}
+
+template <class F>
 void Engine::forEachComponent(F&& f, bool includeInactive) const {
     for (auto& object : objects_) {
         if (object->isRemovalPending() || (!includeInactive && !object->activeInHierarchy()))

@@ -117,9 +117,10 @@ std::vector<SceneObject*> SceneLoader::build(const json& objects, const std::str
                 if (!data["id"].is_number_integer()) failField("an integer id", data["id"]);
                 ctx.addObject(data["id"].get<std::int64_t>(), object);
             }
-            object.tag_ = objectKey<std::string>(data, "tag", "Untagged", ctx);
+            object.setTag(objectKey<std::string>(data, "tag", "Untagged", ctx));
             object.layer_ = objectKey(data, "layer", 0, ctx);
             object.activeSelf_ = objectKey(data, "active", true, ctx);
+            object.refreshActivity();
             object.localPosition_ = objectKey(data, "position", Vec3(0.0f), ctx);
             object.localRotation_ = objectKey(data, "rotation", identityRotation(), ctx);
             if (data.contains("euler"))

@@ -35,17 +35,25 @@ void SceneObject::markDead() {
     liveObjects().erase(id_);
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (auto* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void SceneObject::refreshActivity() {
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (auto* child : children_) child->refreshActivity();
 }
 
 void SceneObject::setActive(bool active) {
     if (activeSelf_ == active) return;
-    const bool before = activeInHierarchy();
+    const bool before = activeInHierarchy_;
     activeSelf_ = active;
-    if (before != activeInHierarchy()) engine_->hierarchyActivityChanged(*this, !before);
+    refreshActivity();
+    if (before != activeInHierarchy_) engine_->hierarchyActivityChanged(*this, !before);
+}
+
+void SceneObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    engine_->tagChanging(*this, tag);
+    tag_ = std::move(tag);
 }
 
 void SceneObject::setLocalRotation(const Quat& r) {
@@ -90,18 +98,19 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     if (parent == parent_) return;
     for (auto* p = parent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
-    const bool before = activeInHierarchy();
+    const bool before = activeInHierarchy_;
     const Vec3 worldPosition = position();
     const Quat worldRotation = rotation();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    refreshActivity();
     if (keepWorldPose) {
         setPosition(worldPosition);
         setRotation(worldRotation);
     }
     engine_->objectReparented(*this);
-    if (before != activeInHierarchy()) engine_->hierarchyActivityChanged(*this, !before);
+    if (before != activeInHierarchy_) engine_->hierarchyActivityChanged(*this, !before);
 }
 
 SceneObject* SceneObject::child(std::size_t index) const {

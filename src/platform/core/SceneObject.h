@@ -28,12 +28,13 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as this object and its parents change, so reading it costs nothing.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
     bool isRemovalPending() const { return removalPending_; }
 
@@ -83,6 +84,8 @@ private:
     friend class SceneLoader;
     // Dying: removed from the handle table and from every search, freed by the engine soon.
     void markDead();
+    // After a change of its own flag or of its parent: this object and those below it.
+    void refreshActivity();
 
     Engine* engine_;
     ObjectId id_;
@@ -91,6 +94,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool removalPending_ = false;
     bool dead_ = false;
     Vec3 localPosition_{0.0f};
