@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Component.h"
 #include "platform/core/MemberKey.h"
 #include "platform/core/Sequence.h"
 #include "platform/core/Value.h"
@@ -66,6 +67,7 @@ struct ClassInfo {
     std::vector<StaticFieldInfo> statics;
     std::vector<ServiceUse> services;
     std::function<void()> resetStatics;
+    unsigned frameMoments = 0;  // bits by FrameMoment
 
     bool isA(const std::string& className) const { return className == name; }
     const FieldInfo* field(const std::string& fieldName) const;
@@ -89,6 +91,7 @@ public:
         auto info = std::make_unique<ClassInfo>();
         info->name = name;
         info->create = [] { return std::make_unique<T>(); };
+        info->frameMoments = frameMomentsOf<T>();
         ClassBuilder<T> builder(*info);
         builder.addCommonOperations();
         T::describe(builder);

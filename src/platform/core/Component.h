@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace platform {
 
@@ -26,6 +28,8 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Its place among its object's components.
+    std::uint32_t slot() const { return slot_; }
 
     // Creation: once, before the first "when enabled".
     virtual void awake() {}
@@ -54,6 +58,31 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool live_ = false;  // "when enabled" ran without a matching disable
+    std::uint32_t slot_ = 0;
 };
+
+// The moments of the frame that visit only the components whose class acts at them.
+enum FrameMoment : unsigned {
+    FixedStepMoment,
+    FrameUpdateMoment,
+    AnimationMoment,
+    LateFrameMoment
+};
+inline constexpr unsigned frameMomentCount = 4;
+
+// The moments at which class T acts: those whose call it, or a base of it, overrides.
+template <class T>
+constexpr unsigned frameMomentsOf() {
+    unsigned moments = 0;
+    if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>)
+        moments |= 1u << FixedStepMoment;
+    if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>)
+        moments |= 1u << FrameUpdateMoment;
+    if constexpr (!std::is_same_v<decltype(&T::animate), void (Component::*)(float)>)
+        moments |= 1u << AnimationMoment;
+    if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>)
+        moments |= 1u << LateFrameMoment;
+    return moments;
+}
 
 }  // namespace platform

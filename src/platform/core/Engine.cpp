@@ -26,43 +26,33 @@ void Engine::runFrame(double frameSeconds) {
     // 1. Input, adverts; then bodies and colliders that joined the physics world since its
     // last fixed step take their places, so no query of this frame changes who is in it.
     for (auto* service : frameServices_) service->beginFrame(frameSeconds);
-    runStartUps();                                       // 2.
-    runFixedSteps();                                     // 3.
-    for (std::size_t i = 0; i < objects_.size(); ++i) {  // 4.
-        SceneObject& object = *objects_[i];
-        for (std::size_t c = 0; c < object.components_.size(); ++c) {
-            Component& component = *object.components_[c];
-            if (component.started_ && component.isActiveAndEnabled()) component.update();
-        }
-    }
+    runStartUps();    // 2.
+    runFixedSteps();  // 3.
+    moments_[FrameUpdateMoment].visit([](Component& component) {  // 4.
+        if (component.started_ && component.isActiveAndEnabled()) component.update();
+    });
     scheduler_.runDue();  // 5.
     const float seconds = static_cast<float>(time_.deltaSeconds());
-    for (std::size_t i = 0; i < objects_.size(); ++i)  // 6.
-        for (std::size_t c = 0; c < objects_[i]->components_.size(); ++c)
-            if (auto& component = *objects_[i]->components_[c]; component.isActiveAndEnabled())
-                component.animate(seconds);
-    for (std::size_t i = 0; i < objects_.size(); ++i)  // 7.
-        for (std::size_t c = 0; c < objects_[i]->components_.size(); ++c)
-            if (auto& component = *objects_[i]->components_[c];
-                component.started_ && component.isActiveAndEnabled())
-                component.lateUpdate();
+    moments_[AnimationMoment].visit([&](Component& component) {  // 6.
+        if (component.isActiveAndEnabled()) component.animate(seconds);
+    });
+    moments_[LateFrameMoment].visit([](Component& component) {  // 7.
+        if (component.started_ && component.isActiveAndEnabled()) component.lateUpdate();
+    });
     runRemovals();  // 8.
     scenes_.loadRequested();
     for (auto* service : frameServices_) service->endFrame();
 }
 
 void Engine::runStartUps() {
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        SceneObject& object = *objects_[i];
-        for (std::size_t c = 0; c < object.components_.size(); ++c) {
-            Component& component = *object.components_[c];
-            if (component.started_ || !component.created_ || !component.isActiveAndEnabled() ||
-                object.removalPending_)
-                continue;
-            component.started_ = true;
-            component.start();
-        }
-    }
+    startUps_.visit([&](Component& component) {
+        if (!component.created_ || !component.isActiveAndEnabled() ||
+            component.object().removalPending_)
+            return;
+        component.started_ = true;
+        startUps_.remove(component);
+        component.start();
+    });
 }
 
 void Engine::runFixedSteps() {
@@ -70,11 +60,9 @@ void Engine::runFixedSteps() {
     fixedAccumulatorTicks_ += time_.deltaTicks();
     int steps = 0;
     while (fixedAccumulatorTicks_ >= step && steps < maxFixedStepsPerFrame) {
-        for (std::size_t i = 0; i < objects_.size(); ++i)
-            for (std::size_t c = 0; c < objects_[i]->components_.size(); ++c)
-                if (auto& component = *objects_[i]->components_[c];
-                    component.started_ && component.isActiveAndEnabled())
-                    component.fixedUpdate();
+        moments_[FixedStepMoment].visit([](Component& component) {
+            if (component.started_ && component.isActiveAndEnabled()) component.fixedUpdate();
+        });
         for (auto* service : frameServices_) service->fixedStep(fixedStepSeconds);
         fixedAccumulatorTicks_ -= step;
         ++steps;
@@ -103,6 +91,7 @@ void Engine::runRemovals() {
 
 void Engine::destroyObject(SceneObject& object) {
     const std::vector<SceneObject*> subtree = retireObject(object);
+    for (auto* node : subtree) untag(*node);
     const std::unordered_set<SceneObject*> doomed(subtree.begin(), subtree.end());
     std::erase_if(objects_, [&](const auto& o) { return doomed.count(o.get()) != 0; });
 }
@@ -119,12 +108,17 @@ std::vector<SceneObject*> Engine::retireObject(SceneObject& object) {
     for (std::size_t i = 0; i < subtree.size(); ++i)
         for (auto* child : subtree[i]->children_) subtree.push_back(child);
     for (auto* node : subtree) {
-        untag(*node);
         scheduler_.stopSequences(*node);
         for (auto& component : node->components_)
             if (component->created_) component->onDestroy();
     }
-    for (auto* node : subtree) node->markDead();
+    for (auto* node : subtree) {
+        for (auto& component : node->components_) {
+            startUps_.remove(*component);
+            for (auto& moment : moments_) moment.remove(*component);
+        }
+        node->markDead();
+    }
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
     return subtree;
@@ -136,6 +130,8 @@ void Engine::destroyTopLevelFrom(std::size_t first) {
     for (std::size_t i = first; i < objects_.size(); ++i)
         if (SceneObject& object = *objects_[i]; !object.parent_ && !object.dead_)
             retireObject(object);
+    for (auto& [tag, objects] : tagged_)
+        std::erase_if(objects, [](const SceneObject* o) { return o->dead_; });
     objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(first), objects_.end());
 }
 
@@ -194,6 +190,9 @@ void Engine::disableComponent(Component& component) {
 }
 
 void Engine::componentAdded(Component& component) {
+    startUps_.add(component);
+    for (unsigned moment = 0; moment < frameMomentCount; ++moment)
+        if (component.classInfo().frameMoments & (1u << moment)) moments_[moment].add(component);
     if (building_ || !component.object().activeInHierarchy()) return;
     createComponent(component);
     enableComponent(component);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/LocalClock.h"
 #include "platform/core/Math.h"
+#include "platform/core/MomentList.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Scheduler.h"
@@ -135,6 +137,10 @@ private:
     std::vector<FrameService*> frameServices_;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;  // scene order
+    // What steps 2, 3, 4, 6 and 7 visit: components yet to start up, and those whose class
+    // acts at each moment.
+    MomentList startUps_;
+    std::array<MomentList, frameMomentCount> moments_;
     // Every object under its tag, in scene order.
     std::unordered_map<std::string, std::vector<SceneObject*>> tagged_;
     std::uint64_t nextOrder_ = 1;

@@ -132,6 +132,7 @@ Component* SceneObject::componentByClass(const std::string& className) const {
 Component& SceneObject::addComponent(std::unique_ptr<Component> component, const ClassInfo& info) {
     component->object_ = this;
     component->info_ = &info;
+    component->slot_ = static_cast<std::uint32_t>(components_.size());
     components_.push_back(std::move(component));
     Component& added = *components_.back();
     engine_->componentAdded(added);
