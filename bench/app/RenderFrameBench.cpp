@@ -31,7 +31,7 @@ double processCpuMs() {
 
 // A whole windowed frame of the heaviest level with every enemy out, uncapped at 1280x720:
 // the engine's frame, the 3D pass and the UI pass, waited for until the GPU (llvmpipe under
-// Xvfb) is done. Argument 1 draws with shadows, 0 without. Needs a display:
+// Xvfb) is done, with shadows or without; split, it also times each part. Needs a display:
 //   LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1280x720x24" robocar_bench --benchmark_filter=Render
 void renderHeaviestLevelFrame(benchmark::State& state) {
     // One window for every run of the benchmark, as a game keeps its window.
@@ -61,13 +61,16 @@ void renderHeaviestLevelFrame(benchmark::State& state) {
 
     app::SceneRenderer renderer(window.dialect(), {state.range(0) != 0});
     app::UiPass ui(window.dialect());
-    // Where the frame goes: each part is waited for, so the driver's work counts in its part.
+    // Split, each part is waited for so the driver's work counts in its own part; the waits
+    // cost the rasteriser flushes of their own, so the frame as the game draws it (one wait,
+    // at the end) is the figure to go by.
+    const bool split = state.range(1) != 0;
     using Clock = std::chrono::steady_clock;
     std::array<Clock::duration, 4> spent{};
-    auto timed = [&spent](std::size_t part, auto&& work) {
+    auto timed = [&spent, split](std::size_t part, auto&& work) {
         const auto start = Clock::now();
         work();
-        app::gl::glFinish();
+        if (split || part == 2) app::gl::glFinish();
         spent[part] += Clock::now() - start;
     };
     const double cpuBefore = processCpuMs();
@@ -81,19 +84,21 @@ void renderHeaviestLevelFrame(benchmark::State& state) {
     // but does not change.
     state.counters["allThreadsCpuMs"] =
         (processCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
-    const char* parts[] = {"engineMs", "worldMs", "uiMs", "presentMs"};
-    for (std::size_t i = 0; i < spent.size(); ++i)
-        state.counters[parts[i]] =
-            std::chrono::duration<double, std::milli>(spent[i]).count() /
-            static_cast<double>(state.iterations());
+    if (split) {
+        const char* parts[] = {"engineMs", "worldMs", "uiMs", "presentMs"};
+        for (std::size_t i = 0; i < spent.size(); ++i)
+            state.counters[parts[i]] =
+                std::chrono::duration<double, std::milli>(spent[i]).count() /
+                static_cast<double>(state.iterations());
+    }
     state.counters["drawCalls"] = renderer.stats().drawCalls;
     state.counters["objectsDrawn"] = renderer.stats().objectsDrawn;
     state.counters["enemies"] = static_cast<double>(engine.findAllWithTag("Enemy").size());
 }
 // A fixed count of frames, so every run measures the same stretch of play.
 BENCHMARK(renderHeaviestLevelFrame)
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"shadows", "split"})
+    ->ArgsProduct({{1, 0}, {0, 1}})
     ->Iterations(framesMeasured)
     ->Unit(benchmark::kMillisecond);
 

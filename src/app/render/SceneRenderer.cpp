@@ -46,6 +46,28 @@ GLuint quadArray(GLuint& buffer) {
     return array;
 }
 
+// Nearest first, within each batch and from batch to batch: the depth test then rejects
+// most hidden pixels before they are shaded, which is where a software rasteriser spends.
+void sortNearestFirst(platform::DrawList& list) {
+    const platform::Vec3 eye = list.camera.eye;
+    auto distance = [&eye](const glm::mat4& model) {
+        return glm::length(platform::Vec3(model[3]) - eye);
+    };
+    std::vector<std::pair<float, std::size_t>> nearest;
+    for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        auto& models = list.batches[i].models;
+        std::sort(models.begin(), models.end(), [&](const glm::mat4& a, const glm::mat4& b) {
+            return distance(a) < distance(b);
+        });
+        nearest.emplace_back(models.empty() ? 0.0f : distance(models.front()), i);
+    }
+    std::stable_sort(nearest.begin(), nearest.end());
+    std::vector<platform::DrawBatch> sorted;
+    sorted.reserve(list.batches.size());
+    for (const auto& [_, i] : nearest) sorted.push_back(std::move(list.batches[i]));
+    list.batches = std::move(sorted);
+}
+
 platform::Vec3 cameraForward(const platform::CameraView& camera) {
     return {-camera.view[0][2], -camera.view[1][2], -camera.view[2][2]};
 }
@@ -140,7 +162,8 @@ void SceneRenderer::draw(const platform::Engine& engine, const Viewport& viewpor
     const float aspect = viewport.height > 0
                              ? static_cast<float>(viewport.width) / static_cast<float>(viewport.height)
                              : 1.0f;
-    const platform::DrawList list = platform::collectDrawList(engine, aspect, poses);
+    platform::DrawList list = platform::collectDrawList(engine, aspect, poses);
+    sortNearestFirst(list);
     camera_ = list.hasCamera ? std::optional(list.camera) : std::nullopt;
     const platform::Lighting lighting = platform::sceneLighting(engine);
     const glm::mat4 sun = list.hasCamera ? sunViewProjection(list.camera, lighting) : glm::mat4(1);
