@@ -2,11 +2,10 @@
 
 #include <filesystem>
 
+#include "HeaviestLevel.h"
 #include "app/GameRun.h"
 #include "app/Paths.h"
 #include "game/PreferenceKeys.h"
-#include "level/GameplayScript.h"
-#include "level/SceneManagerG.h"
 #include "platform/core/SceneObject.h"
 
 namespace bench {
@@ -22,18 +21,10 @@ void heaviestLevelFrame(benchmark::State& state) {
     store->setInt(game::keys::CurrentLevel, 10);
     app::GameRun run(assets, *store, platform::LocalAds::Mode::Scripted);
     platform::Engine& engine = run.engine();
-    engine.loadSceneNow("Gameplay");
-    engine.runFrame(frame);  // start-ups: the mission controller registers itself
-    auto* manager = engine.findComponent<game::SceneManagerG>();
-    game::GameplayScript* gameplay = game::GameplayScript::MyGameplay.get();
-    if (!manager || !gameplay) {
+    if (!openWithEveryEnemyOut(engine)) {
         state.SkipWithError("the Gameplay scene has no level controller");
         return;
     }
-    manager->LevelOn();
-    platform::SceneObject* group = manager->levels.back().get();
-    while (group && group->childCount() > 0) gameplay->AiLevels();
-    while (gameplay->InstaniateAi > 0) gameplay->AiInsta();
     for (auto _ : state) engine.runFrame(frame);
     state.counters["enemies"] = static_cast<double>(engine.findAllWithTag("Enemy").size());
     state.counters["objects"] = static_cast<double>(engine.objects().size());

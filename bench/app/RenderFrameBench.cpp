@@ -6,14 +6,13 @@
 
 #include <sys/resource.h>
 
+#include "HeaviestLevel.h"
 #include "app/GameRun.h"
 #include "app/Paths.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/UiPass.h"
 #include "app/window/GameWindow.h"
 #include "game/PreferenceKeys.h"
-#include "level/GameplayScript.h"
-#include "level/SceneManagerG.h"
 #include "platform/core/SceneObject.h"
 
 namespace bench {
@@ -45,18 +44,10 @@ void renderHeaviestLevelFrame(benchmark::State& state) {
     store->setInt(game::keys::CurrentLevel, 10);
     app::GameRun run(app::assetsDir(), *store, platform::LocalAds::Mode::Scripted);
     platform::Engine& engine = run.engine();
-    engine.loadSceneNow("Gameplay");
-    engine.runFrame(frame);
-    auto* manager = engine.findComponent<game::SceneManagerG>();
-    game::GameplayScript* gameplay = game::GameplayScript::MyGameplay.get();
-    if (!manager || !gameplay) {
+    if (!openWithEveryEnemyOut(engine)) {
         state.SkipWithError("the Gameplay scene has no level controller");
         return;
     }
-    manager->LevelOn();
-    platform::SceneObject* group = manager->levels.back().get();
-    while (group && group->childCount() > 0) gameplay->AiLevels();
-    while (gameplay->InstaniateAi > 0) gameplay->AiInsta();
     for (int i = 0; i < 30; ++i) engine.runFrame(frame);  // the extras land, the camera settles
 
     app::SceneRenderer renderer(window.dialect(), {state.range(0) != 0});

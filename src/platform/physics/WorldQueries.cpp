@@ -54,17 +54,24 @@ RaycastHit hitOn(const WorldEntry& entry, int childIndex, const btVector3& point
                       entry.colliderAt(childIndex), entry.object};
 }
 
-struct FirstRayHit : btCollisionWorld::ClosestRayResultCallback {
-    FirstRayHit(const Path& path, LayerMask mask_)
-        : ClosestRayResultCallback(toBullet(path.from), toBullet(path.to)), mask(mask_) {}
+// The closest hit of a ray or a sweep (CLOSEST, fed LOCALRESULTs) among what MASK lets
+// through, with the compound child it hit.
+template <class Closest, class LocalResult>
+struct FirstHit : Closest {
+    FirstHit(const Path& path, LayerMask mask_)
+        : Closest(toBullet(path.from), toBullet(path.to)), mask(mask_) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return visible(proxy, mask); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorld) override {
+    btScalar addSingleResult(LocalResult& result, bool inWorld) override {
         childIndex = childIndexOf(result.m_localShapeInfo);
-        return ClosestRayResultCallback::addSingleResult(result, inWorld);
+        return Closest::addSingleResult(result, inWorld);
     }
     LayerMask mask;
     int childIndex = -1;
 };
+using FirstRayHit =
+    FirstHit<btCollisionWorld::ClosestRayResultCallback, btCollisionWorld::LocalRayResult>;
+using FirstSweepHit =
+    FirstHit<btCollisionWorld::ClosestConvexResultCallback, btCollisionWorld::LocalConvexResult>;
 
 struct EveryRayHit : btCollisionWorld::AllHitsRayResultCallback {
     EveryRayHit(const Path& path, LayerMask mask_)
@@ -218,18 +225,6 @@ struct ExactSweep : SegmentWalk {
     btVector3 from;
     btVector3 to;
     btCollisionWorld::ConvexResultCallback& result;
-};
-
-struct FirstSweepHit : btCollisionWorld::ClosestConvexResultCallback {
-    FirstSweepHit(const Path& path, LayerMask mask_)
-        : ClosestConvexResultCallback(toBullet(path.from), toBullet(path.to)), mask(mask_) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return visible(proxy, mask); }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool inWorld) override {
-        childIndex = childIndexOf(result.m_localShapeInfo);
-        return ClosestConvexResultCallback::addSingleResult(result, inWorld);
-    }
-    LayerMask mask;
-    int childIndex = -1;
 };
 
 struct Overlaps : btCollisionWorld::ContactResultCallback {

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "app/scenario/CommandRunner.h"
-#include "app/scenario/ScenarioSession.h"
-#include "app/scenario/Script.h"
+#include "../support/ShippedScenesTest.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
@@ -17,22 +15,8 @@ using platform::DrawList;
 using platform::SceneObject;
 using platform::Vec3;
 
-class DrawListTest : public ::testing::Test {
+class DrawListTest : public testing_support::ShippedScenesTest {
 protected:
-    DrawListTest() : store_(platform::PreferenceStore::inMemory()) {
-        app::registerAllClasses();
-        session_ = std::make_unique<app::ScenarioSession>(ROBOCAR_ASSETS_DIR, *store_, false);
-    }
-
-    void play(const std::string& script) {
-        std::ostringstream out;
-        for (const auto& line : app::parseScript(script)) {
-            auto failure = app::runCommand(*session_, line.command, out, "test");
-            ASSERT_FALSE(failure.has_value()) << *failure;
-        }
-    }
-    platform::Engine& engine() { return session_->engine(); }
-
     static bool drawn(const DrawList& list, const SceneObject& object) {
         return std::find(list.drawnObjects.begin(), list.drawnObjects.end(), &object) !=
                list.drawnObjects.end();
@@ -42,9 +26,6 @@ protected:
         const glm::vec4 clip = list.camera.projection * list.camera.view * glm::vec4(point, 1.0f);
         return glm::vec3(clip) / clip.w;
     }
-
-    std::unique_ptr<platform::PreferenceStore> store_;
-    std::unique_ptr<app::ScenarioSession> session_;
 };
 
 // The start of level 1 from the follow camera: the police car is drawn near the middle of the

@@ -4,12 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 
-#include "app/scenario/CommandRunner.h"
-#include "app/scenario/ScenarioSession.h"
-#include "app/scenario/Script.h"
+#include "../support/ShippedScenesTest.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/DrawList.h"
 
@@ -17,25 +14,7 @@ namespace {
 
 using platform::SceneObject;
 
-class ShowroomView : public ::testing::Test {
-protected:
-    ShowroomView() : store_(platform::PreferenceStore::inMemory()) {
-        app::registerAllClasses();
-        session_ = std::make_unique<app::ScenarioSession>(ROBOCAR_ASSETS_DIR, *store_, false);
-    }
-    void play(const std::string& script) {
-        std::ostringstream out;
-        for (const auto& line : app::parseScript(script)) {
-            auto failure = app::runCommand(*session_, line.command, out, "test");
-            ASSERT_FALSE(failure.has_value()) << *failure;
-        }
-    }
-    platform::Engine& engine() { return session_->engine(); }
-
-private:
-    std::unique_ptr<platform::PreferenceStore> store_;
-    std::unique_ptr<app::ScenarioSession> session_;
-};
+using ShowroomView = testing_support::ShippedScenesTest;
 
 bool partOf(const SceneObject* object, const SceneObject& whole) {
     for (; object; object = object->parent())
