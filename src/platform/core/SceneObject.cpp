@@ -58,6 +58,13 @@ void SceneObject::setTag(std::string tag) {
 
 void SceneObject::setLocalRotation(const Quat& r) {
     localRotation_ = rotationFromComponents(r.x, r.y, r.z, r.w);
+    changed();
+}
+
+std::uint64_t SceneObject::changeStamp() const {
+    std::uint64_t stamp = ownChange_;
+    for (auto* o = parent_; o; o = o->parent_) stamp = std::max(stamp, o->ownChange_);
+    return stamp;
 }
 
 Vec3 SceneObject::position() const {
@@ -85,11 +92,13 @@ Vec3 SceneObject::inverseTransformPoint(const Vec3& world) const {
 
 void SceneObject::setPosition(const Vec3& world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    changed();
 }
 
 void SceneObject::setRotation(const Quat& world) {
     const Quat r = rotationFromComponents(world.x, world.y, world.z, world.w);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * r) : r;
+    changed();
 }
 
 Vec3 SceneObject::forward() const { return rotation() * Vec3(0, 0, 1); }
@@ -104,6 +113,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    changed();
     refreshActivity();
     if (keepWorldPose) {
         setPosition(worldPosition);

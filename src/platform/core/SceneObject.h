@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,10 @@ public:
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag);
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer) {
+        layer_ = layer;
+        changed();
+    }
 
     bool activeSelf() const { return activeSelf_; }
     // Kept up to date as this object and its parents change, so reading it costs nothing.
@@ -42,9 +46,15 @@ public:
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        changed();
+    }
     void setLocalRotation(const Quat& r);
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        changed();
+    }
     Vec3 position() const;
     Quat rotation() const;
     Vec3 lossyScale() const;
@@ -53,6 +63,10 @@ public:
     Vec3 forward() const;
     Vec3 transformPoint(const Vec3& local) const;
     Vec3 inverseTransformPoint(const Vec3& world) const;
+
+    // Grows whenever the pose, scale, layer or parent of this object or of one above it is
+    // set: while it stays the same, so do its world pose and its layer.
+    std::uint64_t changeStamp() const;
 
     SceneObject* parent() const { return parent_; }
     // Keeps the world pose by default, as a detach from a group must.
@@ -86,6 +100,8 @@ private:
     void markDead();
     // After a change of its own flag or of its parent: this object and those below it.
     void refreshActivity();
+    void changed() { ownChange_ = ++lastChange_; }
+    inline static std::uint64_t lastChange_ = 0;  // one count for every object of the run
 
     Engine* engine_;
     ObjectId id_;
@@ -100,6 +116,7 @@ private:
     Vec3 localPosition_{0.0f};
     Quat localRotation_ = identityRotation();
     Vec3 localScale_{1.0f};
+    std::uint64_t ownChange_ = 0;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -101,7 +101,7 @@ struct PhysicsWorld::Impl {
     void pushScene(float stepSeconds);
     void moveCollider(WorldEntry& entry, const Pose& pose);
     void wakeBodiesAround(const btCollisionObject& object);
-    void pushBody(WorldEntry& entry, const Pose& pose, float stepSeconds);
+    void pushBody(WorldEntry& entry, bool moved, float stepSeconds);
     void placeChildren(WorldEntry& entry);
     void pullBodies();
 

@@ -17,17 +17,21 @@ bool samePose(const Pose& a, const Pose& b) {
 
 }  // namespace
 
-// A pose that differs from the one physics last agreed on was set by a script (or by the
-// object a kinematic body follows), and the Bullet object goes there.
+// Only what was moved since physics and scene last agreed is looked at: a pose that differs
+// from that one was set by a script (or by the object a kinematic body follows), and the
+// Bullet object goes there.
 void PhysicsWorld::Impl::pushScene(float stepSeconds) {
     for (auto& [serial, entry] : entries) {
-        if (physicsLayer(entry->object->layer()) != entry->layer) rejoin(*entry);
-        const Pose pose = worldPose(*entry->object);
+        const std::uint64_t stamp = entry->object->changeStamp();
+        const bool moved = stamp != entry->syncedStamp;
+        if (moved && physicsLayer(entry->object->layer()) != entry->layer) rejoin(*entry);
         if (entry->kind == WorldEntry::Kind::Body) {
-            pushBody(*entry, pose, stepSeconds);
-        } else if (!samePose(pose, entry->synced) && isFinite(pose)) {
-            moveCollider(*entry, pose);
+            pushBody(*entry, moved, stepSeconds);
+        } else if (moved) {
+            const Pose pose = worldPose(*entry->object);
+            if (!samePose(pose, entry->synced) && isFinite(pose)) moveCollider(*entry, pose);
         }
+        entry->syncedStamp = stamp;
     }
 }
 
@@ -54,11 +58,12 @@ void PhysicsWorld::Impl::wakeBodiesAround(const btCollisionObject& object) {
     broadphase->aabbTest(low, high, waker);
 }
 
-void PhysicsWorld::Impl::pushBody(WorldEntry& entry, const Pose& pose, float stepSeconds) {
+void PhysicsWorld::Impl::pushBody(WorldEntry& entry, bool moved, float stepSeconds) {
     if (wantedSetup(entry, gravity) != entry.setup) rejoin(entry);
     btRigidBody& rigid = *entry.rigidBody();
     RigidBody& body = *entry.body;
-    if (!samePose(pose, entry.synced) && isFinite(pose)) {
+    if (const Pose pose = moved ? worldPose(*entry.object) : entry.synced;
+        !samePose(pose, entry.synced) && isFinite(pose)) {
         rigid.setWorldTransform(toBullet(pose));
         // A kinematic body keeps its previous pose here: Bullet makes its velocity from it.
         if (!entry.setup.kinematic) {
@@ -109,6 +114,7 @@ void PhysicsWorld::Impl::pullBodies() {
                 entry->object->setPosition(pose.position);
                 entry->object->setRotation(pose.rotation);
                 entry->synced = worldPose(*entry->object);
+                entry->syncedStamp = entry->object->changeStamp();
             } else {
                 // A blown-up simulation never reaches the scene: the body starts again still.
                 rigid.setWorldTransform(toBullet(entry->synced));

@@ -240,11 +240,15 @@ TEST_F(PhysicsQueries, AnOverlapSphereFindsWhatItTouchesInTheOrderItJoinedTheWor
 }
 
 TEST_F(PhysicsQueries, MovingAColliderByScriptMovesItForPhysics) {
-    load(json::array({placed(1, "Crate", Vec3(5.0f, 0.0f, 0.0f), {box(Vec3(1.0f))}),
-                      placed(2, "Ball", Vec3(0.0f), {sphere(0.5f), weightless()})}));
+    json plate = placed(4, "Plate", Vec3(0.0f, 0.0f, 2.0f), {box(Vec3(1.0f))});
+    load(json::array(
+        {placed(1, "Crate", Vec3(5.0f, 0.0f, 0.0f), {box(Vec3(1.0f))}),
+         placed(2, "Ball", Vec3(0.0f), {sphere(0.5f), weightless()}),
+         placed(3, "Holder", Vec3(0.0f, 0.0f, 10.0f), json::array(), {{"children", {plate}}})}));
     steps(1);
     object("Crate").setPosition(Vec3(10.0f, 0.0f, 0.0f));
     object("Ball").setPosition(Vec3(0.0f, 4.0f, 0.0f));
+    object("Holder").setPosition(Vec3(0.0f, 0.0f, 20.0f));  // the plate moves with it
     steps(1);
     const auto crate = world().raycast(Vec3(0.0f), Vec3(1, 0, 0), 100.0f);
     ASSERT_TRUE(crate.has_value());
@@ -254,6 +258,10 @@ TEST_F(PhysicsQueries, MovingAColliderByScriptMovesItForPhysics) {
     ASSERT_TRUE(ball.has_value());
     EXPECT_EQ(ball->object->name(), "Ball");
     EXPECT_NEAR(ball->point.y, 4.5f, 1e-3f);
+    const auto held = world().raycast(Vec3(0.0f), Vec3(0, 0, 1), 100.0f);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(held->object->name(), "Plate");
+    EXPECT_NEAR(held->distance, 21.5f, 1e-3f);
 }
 
 }  // namespace
