@@ -54,7 +54,7 @@ protected:
     }
     float deltaTime() const { return engine().deltaTime(); }
     void setTimeScale(float scale) const { engine().setTimeScale(scale); }
-    void loadScene(const std::string& name) const { engine().requestSceneLoad(name); }
+    void loadScene(const std::string& name) const { engine().scenes().request(name); }
     static void log(std::string_view line) { logLine(line); }
 
     SceneObject* findByName(const std::string& name) const { return engine().findByName(name); }

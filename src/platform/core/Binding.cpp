@@ -31,7 +31,7 @@ const BuiltInOperation builtIns[] = {
      }},
     {"Engine", "LoadScene", ArgKind::Text, false,
      [](Engine& engine, SceneObject*, const Value& v) {
-         engine.requestSceneLoad(*v.as<std::string>());
+         engine.scenes().request(*v.as<std::string>());
      }},
 };
 

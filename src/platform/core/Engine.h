@@ -57,7 +57,6 @@ public:
     const SceneLoader& scenes() const { return scenes_; }
     // The scene-loading calls nearly every caller needs.
     void loadSceneNow(const std::string& name) { scenes_.loadNow(name); }
-    void requestSceneLoad(const std::string& name) { scenes_.request(name); }
     const std::string& sceneName() const { return scenes_.sceneName(); }
     SceneObject* instantiate(const std::string& templateName, const Vec3& position,
                              const Quat& rotation) {

@@ -35,7 +35,7 @@ TEST_F(PlatformAds, TheBannerGoesWithTheSceneThatShowedIt) {
     ads().showTopBanner();
     frames(1);
     EXPECT_TRUE(ads().bannerShown());
-    engine().requestSceneLoad("Menu");
+    engine().scenes().request("Menu");
     frames(1);
     EXPECT_FALSE(ads().bannerShown());
 }
