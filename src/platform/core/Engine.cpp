@@ -26,8 +26,8 @@ void Engine::runFrame(double frameSeconds) {
     // 1. Input, adverts; then bodies and colliders that joined the physics world since its
     // last fixed step take their places, so no query of this frame changes who is in it.
     for (auto* service : frameServices_) service->beginFrame(frameSeconds);
-    runStartUps();    // 2.
-    runFixedSteps();  // 3.
+    runStartUps();                                                // 2.
+    runFixedSteps();                                              // 3.
     moments_[FrameUpdateMoment].visit([](Component& component) {  // 4.
         if (component.started_ && component.isActiveAndEnabled()) component.update();
     });

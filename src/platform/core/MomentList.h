@@ -16,7 +16,6 @@ public:
     // Leaves at once; its slot is given back by compact().
     void remove(const Component& component);
     void compact();
-    void clear() { members_.clear(); }
 
     template <class F>
     void visit(F&& f) {
