@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 scripts/build.sh ci --target robocar
-while read -r name seconds; do
+while read -r name seconds _; do
     [[ -z $name || $name == \#* ]] && continue
     echo "render: $name at $seconds s"
     xvfb-run -a -s "-screen 0 1280x720x24" build/ci/robocar --window 1280x720 \

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # One render test: plays tests/render/NAME.scenario in a window on a virtual display, takes
-# the screenshot at SECONDS and compares it with tests/render/reference/NAME.png.
-# usage: render_test.sh ROBOCAR COMPARE NAME SECONDS gl|gles OUTDIR
+# the screenshot at SECONDS and compares it (or only REGION of it) with
+# tests/render/reference/NAME.png.
+# usage: render_test.sh ROBOCAR COMPARE NAME SECONDS gl|gles OUTDIR [LEFT TOP WIDTH HEIGHT]
 set -euo pipefail
 robocar=$1 compare=$2 name=$3 seconds=$4 context=$5 outdir=$6
+region=("${@:7}")
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 mkdir -p "$outdir"
 shot="$outdir/$name.$context.png"
@@ -13,4 +15,4 @@ if [[ $context == gles ]]; then
     args+=(--gles)
 fi
 xvfb-run -a -s "-screen 0 1280x720x24" "$robocar" "${args[@]}" > "$outdir/$name.$context.log"
-exec "$compare" "$here/reference/$name.png" "$shot"
+exec "$compare" "$here/reference/$name.png" "$shot" "${region[@]}"

@@ -69,7 +69,7 @@ void UiPass::draw(const platform::Engine& engine, const Viewport& viewport,
                   const platform::CameraView* camera) {
     const platform::UILayout layout(viewport.width, viewport.height);
     batch_.begin(viewport.width, viewport.height);
-    if (camera) drawFloatingBars(sprites_, engine, *camera, layout);
+    if (camera) drawFloatingBars(sprites_, batch_, engine, *camera, layout);
     for (const auto& object : engine.objects())
         if (object->getComponent<platform::UIRect>() && object->activeInHierarchy())
             drawObject(engine, *object, layout);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/render/ui/QuadBatch.h"
 #include "app/render/ui/SpriteBook.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -24,9 +25,9 @@ constexpr float mostPixels = 130.0f;
 
 }  // namespace
 
-std::optional<platform::ScreenRect> floatingBarRect(const platform::CameraView& camera,
-                                                    const platform::Vec3& at,
-                                                    const platform::UILayout& layout) {
+std::optional<FloatingBarPlace> floatingBarPlace(const platform::CameraView& camera,
+                                                 const platform::Vec3& at,
+                                                 const platform::UILayout& layout) {
     if (glm::length(at - camera.eye) > reach) return std::nullopt;
     const glm::vec4 clip = camera.projection * camera.view * glm::vec4(at, 1.0f);
     if (clip.w <= 0.5f || std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w)
@@ -38,10 +39,10 @@ std::optional<platform::ScreenRect> floatingBarRect(const platform::CameraView& 
     const float width = std::clamp(worldWidth * pixelsPerUnit, fewestPixels * layout.scale(),
                                    mostPixels * layout.scale());
     const float height = width * heightShare;
-    return platform::ScreenRect{x - width / 2, y - height, x + width / 2, y};
+    return FloatingBarPlace{{x - width / 2, y - height, x + width / 2, y}, clip.z / clip.w};
 }
 
-void drawFloatingBars(SpriteBook& sprites, const platform::Engine& engine,
+void drawFloatingBars(SpriteBook& sprites, QuadBatch& batch, const platform::Engine& engine,
                       const platform::CameraView& camera, const platform::UILayout& layout) {
     for (const auto& owned : engine.objects()) {
         const platform::SceneObject& object = *owned;
@@ -49,12 +50,14 @@ void drawFloatingBars(SpriteBook& sprites, const platform::Engine& engine,
         if (!image || !image->enabled() || object.getComponent<platform::UIRect>() ||
             !object.activeInHierarchy())
             continue;
-        const auto rect = floatingBarRect(camera, object.position(), layout);
-        if (!rect) continue;
-        sprites.draw(image->sprite, *rect,
-                     {image->color.x, image->color.y, image->color.z, image->alpha},
-                     image->fill(), layout.scale());
+        const auto place = floatingBarPlace(camera, object.position(), layout);
+        if (!place) continue;
+        batch.setDepth(place->depth);
+        sprites.draw(image->sprite, place->rect,
+                     {image->color.x, image->color.y, image->color.z, image->alpha}, image->fill(),
+                     layout.scale());
     }
+    batch.setDepth(std::nullopt);
 }
 
 }  // namespace app

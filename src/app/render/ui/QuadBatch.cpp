@@ -5,14 +5,14 @@ namespace app {
 namespace {
 
 const char* vertexSource = R"(
-layout(location = 0) in vec2 pixel;
+layout(location = 0) in vec3 pixel;
 layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 tint;
 uniform vec2 viewport;
 out vec2 uv;
 out vec4 shade;
 void main() {
-    gl_Position = vec4(pixel.x / viewport.x * 2.0 - 1.0, 1.0 - pixel.y / viewport.y * 2.0, 0.0, 1.0);
+    gl_Position = vec4(pixel.x / viewport.x * 2.0 - 1.0, 1.0 - pixel.y / viewport.y * 2.0, pixel.z, 1.0);
     uv = texel;
     shade = tint;
 }
@@ -26,7 +26,7 @@ out vec4 colour;
 void main() { colour = texture(image, uv) * shade; }
 )";
 
-constexpr int floatsPerVertex = 8;
+constexpr int floatsPerVertex = 9;
 
 platform::TextureImage whitePixel() {
     platform::TextureImage image(1, 1);
@@ -45,13 +45,13 @@ QuadBatch::QuadBatch(GlDialect dialect)
     gl::glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     const GLsizei stride = floatsPerVertex * sizeof(float);
     gl::glEnableVertexAttribArray(0);
-    gl::glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    gl::glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     gl::glEnableVertexAttribArray(1);
     gl::glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(2 * sizeof(float)));
+                              reinterpret_cast<const void*>(3 * sizeof(float)));
     gl::glEnableVertexAttribArray(2);
     gl::glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(4 * sizeof(float)));
+                              reinterpret_cast<const void*>(5 * sizeof(float)));
     gl::glBindVertexArray(0);
     viewportUniform_ = program_.uniform("viewport");
 }
@@ -81,9 +81,10 @@ void QuadBatch::add(const GlTexture* texture, const PixelRect& where, const Rgba
         flush();
         texture_ = wanted;
     }
+    const float z = depth_.value_or(0.0f);
     const float x0 = where.x, y0 = where.y, x1 = where.x + where.width, y1 = where.y + where.height;
     auto corner = [&](float x, float y, float u, float v) {
-        vertices_.insert(vertices_.end(), {x, y, u, v, tint.r, tint.g, tint.b, tint.a});
+        vertices_.insert(vertices_.end(), {x, y, z, u, v, tint.r, tint.g, tint.b, tint.a});
     };
     corner(x0, y0, part.u0, part.v0);
     corner(x1, y0, part.u1, part.v0);
@@ -91,6 +92,22 @@ void QuadBatch::add(const GlTexture* texture, const PixelRect& where, const Rgba
     corner(x1, y0, part.u1, part.v0);
     corner(x1, y1, part.u1, part.v1);
     corner(x0, y1, part.u0, part.v1);
+}
+
+void QuadBatch::setDepth(std::optional<float> depth) {
+    if (depth.has_value() != depth_.has_value()) {
+        flush();
+        // Tested against the scene's depth but not written: quads never hide one another.
+        if (depth) {
+            gl::glEnable(GL_DEPTH_TEST);
+            gl::glDepthFunc(GL_LEQUAL);
+            gl::glDepthMask(GL_FALSE);
+        } else {
+            gl::glDisable(GL_DEPTH_TEST);
+            gl::glDepthMask(GL_TRUE);
+        }
+    }
+    depth_ = depth;
 }
 
 void QuadBatch::flush() {
@@ -103,6 +120,7 @@ void QuadBatch::flush() {
 }
 
 void QuadBatch::end() {
+    setDepth(std::nullopt);
     flush();
     texture_ = nullptr;
     gl::glBindVertexArray(0);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "app/render/GlShader.h"
@@ -21,6 +22,10 @@ public:
     // TEXTURE none draws the tint alone.
     void add(const GlTexture* texture, const PixelRect& where, const Rgba& tint,
              const TextureRect& part = {});
+    // From here on quads stand at DEPTH (a depth in the scene's normalised device
+    // coordinates) and are hidden where the scene drew something nearer; none puts them back
+    // over everything.
+    void setDepth(std::optional<float> depth);
     void end();
 
 private:
@@ -31,6 +36,7 @@ private:
     GLuint buffer_ = 0;
     GLint viewportUniform_ = -1;
     const GlTexture* texture_ = nullptr;
+    std::optional<float> depth_;
     std::vector<float> vertices_;
 };
 
