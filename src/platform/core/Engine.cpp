@@ -121,6 +121,7 @@ std::vector<SceneObject*> Engine::retireObject(SceneObject& object) {
     }
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
+    object.changed();  // its world pose no longer goes through the old parent
     return subtree;
 }
 

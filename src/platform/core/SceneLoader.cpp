@@ -127,6 +127,7 @@ std::vector<SceneObject*> SceneLoader::build(const json& objects, const std::str
                 object.localRotation_ =
                     rotationFromEulerDegrees(objectKey(data, "euler", Vec3(0.0f), ctx));
             object.localScale_ = objectKey(data, "scale", Vec3(1.0f), ctx);
+            object.changed();
         } catch (const LoadError& e) {
             throw LoadError(where + ": " + e.what());
         }
@@ -280,6 +281,7 @@ SceneObject* SceneLoader::instantiateJson(const json& data, const std::string& s
     SceneObject* root = roots.front();
     root->localPosition_ = position;
     root->localRotation_ = rotationFromComponents(rotation.x, rotation.y, rotation.z, rotation.w);
+    root->changed();
     engine_.enableLoadedObjects(first);
     return root;
 }

@@ -67,20 +67,24 @@ std::uint64_t SceneObject::changeStamp() const {
     return stamp;
 }
 
-Vec3 SceneObject::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
-}
-
-Quat SceneObject::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
-
-Vec3 SceneObject::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+const SceneObject::WorldPose& SceneObject::worldFrame() const {
+    const std::uint64_t stamp = changeStamp();
+    if (stamp == worldStamp_) return world_;
+    if (parent_) {
+        const WorldPose& above = parent_->worldFrame();
+        world_.position = above.position + above.rotation * (above.scale * localPosition_);
+        world_.rotation = above.rotation * localRotation_;
+        world_.scale = above.scale * localScale_;
+    } else {
+        world_ = WorldPose{localPosition_, localRotation_, localScale_};
+    }
+    worldStamp_ = stamp;
+    return world_;
 }
 
 Vec3 SceneObject::transformPoint(const Vec3& local) const {
-    return position() + rotation() * (lossyScale() * local);
+    const WorldPose& w = worldFrame();
+    return w.position + w.rotation * (w.scale * local);
 }
 
 Vec3 SceneObject::inverseTransformPoint(const Vec3& world) const {

@@ -42,7 +42,8 @@ public:
     void setActive(bool active);
     bool isRemovalPending() const { return removalPending_; }
 
-    // Transform. World values are derived from the parent chain on every read.
+    // Transform. World values are worked out from the parent chain and kept until the change
+    // stamp moves, so a read of an unmoved object costs only the walk that reads the stamp.
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
@@ -55,9 +56,9 @@ public:
         localScale_ = s;
         changed();
     }
-    Vec3 position() const;
-    Quat rotation() const;
-    Vec3 lossyScale() const;
+    Vec3 position() const { return worldFrame().position; }
+    Quat rotation() const { return worldFrame().rotation; }
+    Vec3 lossyScale() const { return worldFrame().scale; }
     void setPosition(const Vec3& world);
     void setRotation(const Quat& world);
     Vec3 forward() const;
@@ -101,6 +102,12 @@ private:
     // After a change of its own flag or of its parent: this object and those below it.
     void refreshActivity();
     void changed() { ownChange_ = ++lastChange_; }
+    struct WorldPose {
+        Vec3 position{0.0f};
+        Quat rotation = identityRotation();
+        Vec3 scale{1.0f};
+    };
+    const WorldPose& worldFrame() const;
     inline static std::uint64_t lastChange_ = 0;  // one count for every object of the run
 
     Engine* engine_;
@@ -117,6 +124,9 @@ private:
     Quat localRotation_ = identityRotation();
     Vec3 localScale_{1.0f};
     std::uint64_t ownChange_ = 0;
+    // The world pose as of the change stamp WORLDSTAMP_; no stamp takes the largest value.
+    mutable WorldPose world_;
+    mutable std::uint64_t worldStamp_ = UINT64_MAX;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
