@@ -21,6 +21,7 @@ void policeChaseTargetScript::describe(platform::ClassBuilder<policeChaseTargetS
 void policeChaseTargetScript::start() {
     MyControl = findComponent<SceneManagerG>();
     nav = gameObject().getComponent<platform::NavAgent>();
+    animator_ = gameObject().getComponent<platform::Animator>();
 }
 
 void policeChaseTargetScript::update() {
@@ -65,10 +66,9 @@ void policeChaseTargetScript::chaseStep(platform::SceneObject& activeCar, float 
 void policeChaseTargetScript::walk(bool walking, float agentSpeed, float playback,
                                    bool setPlayback) {
     if (auto* agent = nav.get()) agent->speed = agentSpeed;
-    auto* animator = gameObject().getComponent<platform::Animator>();
-    if (!animator) return;
-    animator->SetBool("Walk", walking);
-    if (setPlayback) animator->speed = playback;
+    if (!animator_) return;
+    animator_->SetBool("Walk", walking);
+    if (setPlayback) animator_->speed = playback;
 }
 
 // A tenth of the remaining turn each frame, about the vertical only; a point straight above

@@ -41,6 +41,8 @@ private:
     void walk(bool walking, float agentSpeed, float playback, bool setPlayback);
     void turnBodyToward(const platform::Vec3& point);
     void pointPartAt(const platform::Vec3& aimPoint);
+
+    platform::Animator* animator_ = nullptr;  // its object's, found at start
 };
 
 }  // namespace game

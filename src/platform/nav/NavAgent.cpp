@@ -16,11 +16,6 @@ bool sameSettings(const AgentSettings& a, const AgentSettings& b) {
            a.acceleration == b.acceleration && a.stoppingDistance == b.stoppingDistance;
 }
 
-RigidBody* drivenBody(const SceneObject& object) {
-    auto* body = object.getComponent<RigidBody>();
-    return body && body->isActiveAndEnabled() && !body->isKinematic ? body : nullptr;
-}
-
 }  // namespace
 
 void NavAgent::describe(ClassBuilder<NavAgent>& c) {
@@ -66,7 +61,7 @@ void NavAgent::beforeStep(Navigator& navigator) {
         sent_ = wanted;
         navigator.setSettings(id_, sent_);
     }
-    if (auto* body = drivenBody(object()); body && knockedAbout(*body)) return;
+    if (auto* body = drivenBody(); body && knockedAbout(*body)) return;
     // Something else moved the object (a push, a fall, a script): the agent starts there.
     const Vec3 at = object().position();
     if (!written_ || glm::distance(at, *written_) > 1e-3f) navigator.place(id_, at);
@@ -77,6 +72,15 @@ void NavAgent::beforeStep(Navigator& navigator) {
         requested_ = destination_;
         navigator.setDestination(id_, *destination_);
     }
+}
+
+RigidBody* NavAgent::drivenBody() {
+    const std::size_t components = object().components().size();
+    if (components != componentsSearched_) {
+        body_ = object().getComponent<RigidBody>();
+        componentsSearched_ = components;
+    }
+    return body_ && body_->isActiveAndEnabled() && !body_->isKinematic ? body_ : nullptr;
 }
 
 bool NavAgent::knockedAbout(const RigidBody& body) {
@@ -104,7 +108,7 @@ void NavAgent::afterStep(Navigator& navigator, float seconds) {
     }
     SceneObject& self = object();
     Vec3 next = state_.position;
-    if (auto* body = drivenBody(self)) {
+    if (auto* body = drivenBody()) {
         // Height is the body's: it rests on the ground the physics world sees.
         next.y = self.position().y;
         driven_ = Vec3(state_.velocity.x, body->velocity().y, state_.velocity.z);

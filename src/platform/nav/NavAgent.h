@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 
 #include "platform/core/ClassBuilder.h"
@@ -45,6 +46,9 @@ private:
     // A knock (a blast, the car) gives the body a speed the agent did not: the body is left
     // to physics until it has come to rest.
     bool knockedAbout(const RigidBody& body);
+    // The object's body while it is on, enabled and not kinematic.
+    RigidBody* drivenBody();
+
 
     Navigation* navigation_ = nullptr;
     AgentId id_ = 0;
@@ -55,6 +59,10 @@ private:
     std::optional<Vec3> driven_;   // the velocity it last gave its body
     bool knocked_ = false;
     AgentState state_;
+    // The object's body, searched for again only once a component was added (none is ever
+    // taken away before the object dies).
+    RigidBody* body_ = nullptr;
+    std::size_t componentsSearched_ = 0;
 };
 
 }  // namespace platform
