@@ -13,6 +13,7 @@ void VehicleStandardInput::describe(platform::ClassBuilder<VehicleStandardInput>
         .field("continuousForwardAndReverse", &VehicleStandardInput::continuousForwardAndReverse)
         .field("steerAxis", &VehicleStandardInput::steerAxis)
         .field("throttleAndBrakeAxis", &VehicleStandardInput::throttleAndBrakeAxis)
+        .field("resetVehicleKey", &VehicleStandardInput::resetVehicleKey)
         .field("m_doReset", &VehicleStandardInput::m_doReset)
         .field("MyRaceInput", &VehicleStandardInput::MyRaceInput)
         .field("MySteerInput", &VehicleStandardInput::MySteerInput)
@@ -34,6 +35,11 @@ void VehicleStandardInput::start() {
     MyRaceInput = 0.0f;
     MySteerInput = 0.0f;
     myhandbrakeinput = 0.0f;
+}
+
+void VehicleStandardInput::update() {
+    auto* input = engine().service<platform::Input>();
+    if (target && input && input->keyPressed(resetVehicleKey)) m_doReset = true;
 }
 
 // Inputs that are not finite are ignored: the control keeps its last good value.

@@ -17,6 +17,7 @@ public:
     bool continuousForwardAndReverse = true;
     std::string steerAxis = "Horizontal";
     std::string throttleAndBrakeAxis = "Vertical";
+    std::string resetVehicleKey = "Return";
     bool m_doReset = false;
     float MyRaceInput = 0.0f;
     float MySteerInput = 0.0f;
@@ -31,6 +32,7 @@ public:
     bool autoAccelerate = false;
 
     void start() override;
+    void update() override;
     void fixedUpdate() override;
 
     void SetRaceInput(float value);
@@ -38,7 +40,7 @@ public:
     void brakeup();
     void SetSteerInput(float value);
     void SetTilt();
-    // The reset button (its desktop key works it like every other button's).
+    // The reset button: the same reset the key asks for, for a player with no keyboard.
     void ResetVehicle();
 
 private:

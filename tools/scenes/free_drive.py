@@ -31,7 +31,8 @@ def _vehicle(ids, palette, number, health):
     width, height, length = size
     top_speed = values.BASE_SPEEDS_KMH[number - 1] / KMH_PER_METRE_PER_SECOND
     vehicle.add("CarController", engineOn=True, maxSpeed=round(top_speed, 2))
-    vehicle.add("VehicleStandardInput", target=ref(vehicle))
+    vehicle.add("VehicleStandardInput", target=ref(vehicle),
+                resetVehicleKey=values.RESET_VEHICLE_KEY)
     physics.body(vehicle, values.FREE_DRIVE_CAR_MASS, drag=values.FREE_DRIVE_DRAG)
     physics.standing_box(vehicle, (width, body_height(size) + height / 2, length))
     return vehicle.add("HealthScriptHandler", HealthBar=ref(bar), valueText=ref(score),

@@ -70,7 +70,7 @@ def _car(ids, palette, skin):
     width, height, length = values.ROBOCAR_BODY
     car.add("VehicleBody", wheels=ids_of(car_wheels), wheelRadius=values.WHEEL_SIZE[1] / 2,
             wheelbase=2 * length * values.WHEELBASE_FRACTION, **values.ROBOCAR_DRIVE)
-    car.add("VehicleStandardInput", target=ref(car))
+    car.add("VehicleStandardInput", target=ref(car), resetVehicleKey=values.RESET_VEHICLE_KEY)
     sound_at(car, "engine", play_on_enable=True, loop=True)
     car.add("EngineSound", **values.ENGINE_PITCH)
     _physical(car, values.CAR_MASS, (width, body_height(values.ROBOCAR_BODY) + height / 2, length))

@@ -99,9 +99,11 @@ BUTTON_KEYS = {
     "SteerRightButton": "Right",
     "TiltButton": "Y",
     "ButtonsButton": "Y",
-    # Return already answers the objective dialog.
+    # The same key the driving input reads itself: both ask for the one reset.
     "ResetButton": "Backspace",
 }
+# The driving input's own reset key; Return already answers the objective dialog.
+RESET_VEHICLE_KEY = BUTTON_KEYS["ResetButton"]
 # The fail dialog's revive offer lapses after this long.
 REVIVE_OFFER_SECONDS = 10.0
 # The intro fly-over ends in the objective dialog.

@@ -169,18 +169,17 @@ TEST_F(VehicleInput, ValuesThatAreNotFiniteAreIgnoredAndABadSteerStateStartsOver
     EXPECT_NEAR(vehicle().steer, 0.25f * 0.02f, 1e-6f);
 }
 
-// Keys reach the reset only through its button, so the driving input reads none itself.
-TEST_F(VehicleInput, TheResetButtonResetsOnceAtTheNextStepAndNoKeyIsReadDirectly) {
+TEST_F(VehicleInput, TheResetKeyAndTheResetButtonResetAtTheNextStep) {
     input().post(platform::input::KeyChanged{"Return", true});
-    input().post(platform::input::KeyChanged{"Backspace", true});
-    step(2);
-    EXPECT_EQ(vehicle().resets, 0);
-
-    controls().ResetVehicle();
+    frames(1);  // the key is seen in the frame, the reset made at a later step
     step();
     EXPECT_EQ(vehicle().resets, 1);
     step(3);
     EXPECT_EQ(vehicle().resets, 1);
+
+    controls().ResetVehicle();
+    step();
+    EXPECT_EQ(vehicle().resets, 2);
 }
 
 TEST_F(VehicleInput, TheDevelopmentPathReadsTheAxes) {
