@@ -87,7 +87,7 @@ void UiPass::drawObject(const platform::Engine& engine, const platform::SceneObj
     const ScreenRect rect = sunk(layout.rectOf(object), look.sink);
     if (auto* blocker = object.getComponent<platform::PointerBlocker>();
         blocker && blocker->enabled() && blocker->wholeScreen)
-        batch_.add(nullptr, pixels(layout.screen()), {0.0f, 0.0f, 0.0f, 0.5f});
+        batch_.add(nullptr, layout.screen(), {0.0f, 0.0f, 0.0f, 0.5f});
     if (auto* image = object.getComponent<platform::UIImage>(); image && image->enabled()) {
         const Rgba colour{image->color.x, image->color.y, image->color.z, image->alpha};
         sprites_.draw(image->sprite, rect, times(colour, look.tint), image->fill(), scale);

@@ -85,33 +85,47 @@ struct EveryRayHit : btCollisionWorld::AllHitsRayResultCallback {
     std::vector<int> childIndices;
 };
 
-// Where the ray from FROM to TO (world) first enters a box, sphere or capsule; false when
-// the shape is of another kind.
-bool primitiveRay(const btCollisionObject& object, const btVector3& from, const btVector3& to,
-                  std::optional<ShapeHit>& hit) {
+// A segment in the frame of an unscaled box, sphere or capsule: what the exact tests take.
+struct PrimitiveSegment {
+    const btCollisionShape& shape;
+    Vec3 from;
+    Vec3 to;
+};
+
+// FROM and TO (world) in OBJECT's own frame; none for a scaled shape or another kind, which
+// Bullet's general test takes.
+std::optional<PrimitiveSegment> primitiveSegment(const btCollisionObject& object,
+                                                 const btVector3& from, const btVector3& to) {
     const btCollisionShape& shape = *object.getCollisionShape();
-    if (shape.getLocalScaling() != btVector3(1.0f, 1.0f, 1.0f)) return false;
-    const btTransform toLocal = object.getWorldTransform().inverse();
-    const Vec3 localFrom = fromBullet(toLocal * from);
-    const Vec3 localTo = fromBullet(toLocal * to);
+    if (shape.getLocalScaling() != btVector3(1.0f, 1.0f, 1.0f)) return std::nullopt;
     switch (shape.getShapeType()) {
         case BOX_SHAPE_PROXYTYPE:
-            hit = rayIntoBox(
-                localFrom, localTo,
-                fromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()));
-            return true;
         case SPHERE_SHAPE_PROXYTYPE:
-            hit = rayIntoSphere(localFrom, localTo, Vec3(0.0f),
-                                static_cast<const btSphereShape&>(shape).getRadius());
-            return true;
-        case CAPSULE_SHAPE_PROXYTYPE: {
-            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-            hit = rayIntoCapsule(localFrom, localTo, capsule.getUpAxis(), capsule.getRadius(),
-                                 capsule.getHalfHeight());
-            return true;
-        }
+        case CAPSULE_SHAPE_PROXYTYPE:
+            break;
         default:
-            return false;
+            return std::nullopt;
+    }
+    const btTransform toLocal = object.getWorldTransform().inverse();
+    return PrimitiveSegment{shape, fromBullet(toLocal * from), fromBullet(toLocal * to)};
+}
+
+// Where the ray along SEGMENT first enters its shape.
+std::optional<ShapeHit> primitiveRay(const PrimitiveSegment& segment) {
+    const btCollisionShape& shape = segment.shape;
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE:
+            return rayIntoBox(
+                segment.from, segment.to,
+                fromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()));
+        case SPHERE_SHAPE_PROXYTYPE:
+            return rayIntoSphere(segment.from, segment.to, Vec3(0.0f),
+                                 static_cast<const btSphereShape&>(shape).getRadius());
+        default: {  // a capsule, the one kind left: primitiveSegment lets no other through
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            return rayIntoCapsule(segment.from, segment.to, capsule.getUpAxis(),
+                                  capsule.getRadius(), capsule.getHalfHeight());
+        }
     }
 }
 
@@ -139,13 +153,14 @@ struct ExactRay : SegmentWalk {
         if (result.m_closestHitFraction == 0.0f) return false;
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!result.needsCollision(object->getBroadphaseHandle())) return true;
-        std::optional<ShapeHit> hit;
-        if (!primitiveRay(*object, from, to, hit)) {
+        const auto segment = primitiveSegment(*object, from, to);
+        if (!segment) {
             btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
                                             btTransform(btQuaternion::getIdentity(), to), object,
                                             object->getCollisionShape(),
                                             object->getWorldTransform(), result);
-        } else if (hit && hit->fraction < result.m_closestHitFraction) {
+        } else if (const auto hit = primitiveRay(*segment);
+                   hit && hit->fraction < result.m_closestHitFraction) {
             btCollisionWorld::LocalRayResult found(
                 object, nullptr, object->getWorldTransform().getBasis() * toBullet(hit->normal),
                 hit->fraction);
@@ -164,33 +179,22 @@ void castRay(btBroadphaseInterface& broadphase, btCollisionWorld::RayResultCallb
     broadphase.rayTest(from, to, walk);
 }
 
-// Where a sphere of RADIUS moved from FROM to TO (world) first meets a box, sphere or
-// capsule; false when the shape is of another kind.
-bool primitiveSweep(const btCollisionObject& object, const btVector3& from, const btVector3& to,
-                    float radius, std::optional<SweepHit>& hit) {
-    const btCollisionShape& shape = *object.getCollisionShape();
-    if (shape.getLocalScaling() != btVector3(1.0f, 1.0f, 1.0f)) return false;
-    const btTransform toLocal = object.getWorldTransform().inverse();
-    const Vec3 localFrom = fromBullet(toLocal * from);
-    const Vec3 localTo = fromBullet(toLocal * to);
+// Where a sphere of RADIUS moved along SEGMENT first meets its shape.
+std::optional<SweepHit> primitiveSweep(const PrimitiveSegment& segment, float radius) {
+    const btCollisionShape& shape = segment.shape;
     switch (shape.getShapeType()) {
         case BOX_SHAPE_PROXYTYPE:
-            hit = sweepIntoBox(
-                localFrom, localTo, radius,
+            return sweepIntoBox(
+                segment.from, segment.to, radius,
                 fromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()));
-            return true;
         case SPHERE_SHAPE_PROXYTYPE:
-            hit = sweepIntoSphere(localFrom, localTo, radius,
-                                  static_cast<const btSphereShape&>(shape).getRadius());
-            return true;
-        case CAPSULE_SHAPE_PROXYTYPE: {
+            return sweepIntoSphere(segment.from, segment.to, radius,
+                                   static_cast<const btSphereShape&>(shape).getRadius());
+        default: {  // a capsule, the one kind left: primitiveSegment lets no other through
             const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-            hit = sweepIntoCapsule(localFrom, localTo, radius, capsule.getUpAxis(),
-                                   capsule.getRadius(), capsule.getHalfHeight());
-            return true;
+            return sweepIntoCapsule(segment.from, segment.to, radius, capsule.getUpAxis(),
+                                    capsule.getRadius(), capsule.getHalfHeight());
         }
-        default:
-            return false;
     }
 }
 
@@ -206,13 +210,14 @@ struct ExactSweep : SegmentWalk {
         if (result.m_closestHitFraction == 0.0f) return false;
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!result.needsCollision(object->getBroadphaseHandle())) return true;
-        std::optional<SweepHit> hit;
-        if (!primitiveSweep(*object, from, to, sphere.getRadius(), hit)) {
+        const auto segment = primitiveSegment(*object, from, to);
+        if (!segment) {
             btCollisionWorld::objectQuerySingle(
                 &sphere, btTransform(btQuaternion::getIdentity(), from),
                 btTransform(btQuaternion::getIdentity(), to), object, object->getCollisionShape(),
                 object->getWorldTransform(), result, 0.0f);
-        } else if (hit && hit->fraction < result.m_closestHitFraction) {
+        } else if (const auto hit = primitiveSweep(*segment, sphere.getRadius());
+                   hit && hit->fraction < result.m_closestHitFraction) {
             const btTransform& pose = object->getWorldTransform();
             btCollisionWorld::LocalConvexResult found(object, nullptr,
                                                       pose.getBasis() * toBullet(hit->normal),

@@ -35,7 +35,7 @@ void drawAdverts(SpriteBook& sprites, TextDrawer& text, QuadBatch& batch,
     }
     const auto& advert = ads.showing();
     if (!advert) return;
-    batch.add(nullptr, pixels(layout.screen()), {0.02f, 0.03f, 0.07f, 0.92f});
+    batch.add(nullptr, layout.screen(), {0.02f, 0.03f, 0.07f, 0.92f});
     sprites.draw("reward_card", place.panel, white, 1.0f, scale);
     const bool rewarded = advert->kind == Kind::Rewarded;
     words(text, batch, rewarded ? "Rewarded video" : "Advert", 48.0f, place.title, scale);

@@ -2,14 +2,6 @@
 
 namespace app {
 
-// A rectangle on screen in pixels, from the top-left corner of the window.
-struct PixelRect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-};
-
 // A part of a texture, in 0..1 texture coordinates, v from the top row.
 struct TextureRect {
     float u0 = 0.0f;

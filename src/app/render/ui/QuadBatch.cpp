@@ -74,7 +74,7 @@ void QuadBatch::begin(int viewportWidth, int viewportHeight) {
     gl::glBindBuffer(GL_ARRAY_BUFFER, buffer_);
 }
 
-void QuadBatch::add(const GlTexture* texture, const PixelRect& where, const Rgba& tint,
+void QuadBatch::add(const GlTexture* texture, const platform::ScreenRect& where, const Rgba& tint,
                     const TextureRect& part) {
     const GlTexture* wanted = texture ? texture : &white_;
     if (wanted != texture_) {
@@ -82,7 +82,7 @@ void QuadBatch::add(const GlTexture* texture, const PixelRect& where, const Rgba
         texture_ = wanted;
     }
     const float z = depth_.value_or(0.0f);
-    const float x0 = where.x, y0 = where.y, x1 = where.x + where.width, y1 = where.y + where.height;
+    const float x0 = where.left, y0 = where.top, x1 = where.right, y1 = where.bottom;
     auto corner = [&](float x, float y, float u, float v) {
         vertices_.insert(vertices_.end(), {x, y, z, u, v, tint.r, tint.g, tint.b, tint.a});
     };

@@ -5,6 +5,7 @@
 #include "app/render/GlShader.h"
 #include "app/render/GlTexture.h"
 #include "app/render/ui/Quad.h"
+#include "platform/ui/UILayout.h"
 
 namespace app {
 
@@ -20,7 +21,7 @@ public:
 
     void begin(int viewportWidth, int viewportHeight);
     // TEXTURE none draws the tint alone.
-    void add(const GlTexture* texture, const PixelRect& where, const Rgba& tint,
+    void add(const GlTexture* texture, const platform::ScreenRect& where, const Rgba& tint,
              const TextureRect& part = {});
     // From here on quads stand at DEPTH (a depth in the scene's normalised device
     // coordinates) and are hidden where the scene drew something nearer; none puts them back

@@ -22,7 +22,7 @@ void drawSaveFailureNotice(TextDrawer& text, QuadBatch& batch,
                            const platform::UILayout& layout) {
     if (!store.saveFailure()) return;
     const platform::ScreenRect rect = saveFailureNoticeRect(layout);
-    batch.add(nullptr, pixels(rect), {0.62f, 0.06f, 0.05f, 0.94f});
+    batch.add(nullptr, rect, {0.62f, 0.06f, 0.05f, 0.94f});
     if (!text.font()) return;
     text.draw(
         batch,

@@ -8,10 +8,6 @@ namespace app {
 
 using platform::ScreenRect;
 
-PixelRect pixels(const ScreenRect& rect) {
-    return {rect.left, rect.top, rect.width(), rect.height()};
-}
-
 Rgba barColour(float fill) {
     if (fill > 0.5f) return {0.25f + (1.0f - fill) * 1.3f, 0.85f, 0.3f, 1.0f};
     if (fill > 0.25f) return {0.95f, 0.6f + (fill - 0.25f) * 1.0f, 0.15f, 1.0f};
@@ -33,8 +29,8 @@ void SpriteBook::draw(const std::string& sprite, const ScreenRect& rect, const R
     const SpriteLook& look = e.look;
     switch (look.fit) {
         case SpriteLook::Fit::Stretch: {
-            PixelRect where = pixels(rect);
-            where.width *= fill;
+            ScreenRect where = rect;
+            where.right = rect.left + rect.width() * fill;
             batch_.add(e.texture.get(), where, tint, {0.0f, 0.0f, fill, 1.0f});
             break;
         }
@@ -42,11 +38,11 @@ void SpriteBook::draw(const std::string& sprite, const ScreenRect& rect, const R
             nineSlice(e, rect, tint, scale);
             break;
         case SpriteLook::Fit::Icon: {
-            if (look.veil.a > 0.0f) batch_.add(nullptr, pixels(rect), look.veil);
+            if (look.veil.a > 0.0f) batch_.add(nullptr, rect, look.veil);
             const float side = std::min(rect.width(), rect.height());
             const float x = rect.left + (rect.width() - side) / 2.0f;
             const float y = rect.top + (rect.height() - side) / 2.0f;
-            batch_.add(e.texture.get(), {x, y, side, side}, tint);
+            batch_.add(e.texture.get(), {x, y, x + side, y + side}, tint);
             break;
         }
         case SpriteLook::Fit::Bar: {
@@ -54,11 +50,11 @@ void SpriteBook::draw(const std::string& sprite, const ScreenRect& rect, const R
             const float inset = std::max(2.0f, 4.0f * scale);
             const ScreenRect inner{rect.left + inset, rect.top + inset, rect.right - inset,
                                    rect.bottom - inset};
-            PixelRect bar = pixels(inner);
-            bar.width *= fill;
+            ScreenRect bar = inner;
+            bar.right = inner.left + inner.width() * fill;
             Rgba colour = barColour(fill);
             colour.a *= tint.a;
-            if (bar.width > 0.0f) batch_.add(nullptr, bar, colour);
+            if (bar.width() > 0.0f) batch_.add(nullptr, bar, colour);
             break;
         }
     }
@@ -75,9 +71,8 @@ void SpriteBook::nineSlice(const Entry& e, const ScreenRect& rect, const Rgba& t
     const float us[4] = {0.0f, edgeUv, 1.0f - edgeUv, 1.0f};
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
-            const PixelRect where{xs[column], ys[row], xs[column + 1] - xs[column],
-                                  ys[row + 1] - ys[row]};
-            if (where.width <= 0.0f || where.height <= 0.0f) continue;
+            const ScreenRect where{xs[column], ys[row], xs[column + 1], ys[row + 1]};
+            if (where.width() <= 0.0f || where.height() <= 0.0f) continue;
             batch_.add(e.texture.get(), where, tint,
                        {us[column], us[row], us[column + 1], us[row + 1]});
         }

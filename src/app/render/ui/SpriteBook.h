@@ -40,6 +40,4 @@ private:
 // The colour of a bar that is FILL full: green, through yellow, to red when nearly empty.
 Rgba barColour(float fill);
 
-PixelRect pixels(const platform::ScreenRect& rect);
-
 }  // namespace app

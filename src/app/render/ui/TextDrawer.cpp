@@ -99,13 +99,14 @@ void TextDrawer::draw(QuadBatch& batch, const platform::PlacedText& text, const 
             float pen = line.x;
             for (std::size_t i = 0; i < points.size(); ++i) {
                 const Atlas::Slot& slot = atlas.slot(points[i]);
-                if (slot.width > 0)
-                    batch.add(
-                        atlas.texture.get(),
-                        PixelRect{std::round(pen) + static_cast<float>(slot.left) + dx,
-                                  std::round(line.baseline) + static_cast<float>(slot.top) + dy,
-                                  static_cast<float>(slot.width), static_cast<float>(slot.height)},
-                        tint, slot.part);
+                if (slot.width > 0) {
+                    const float x = std::round(pen) + static_cast<float>(slot.left) + dx;
+                    const float y = std::round(line.baseline) + static_cast<float>(slot.top) + dy;
+                    batch.add(atlas.texture.get(),
+                              {x, y, x + static_cast<float>(slot.width),
+                               y + static_cast<float>(slot.height)},
+                              tint, slot.part);
+                }
                 pen += slot.advance;
                 if (i + 1 < points.size())
                     pen += font_->kerning(points[i], points[i + 1], static_cast<float>(pixelSize));
