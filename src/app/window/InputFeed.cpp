@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#include <map>
-#include <string>
+#include <algorithm>
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -14,10 +13,10 @@ namespace app {
 namespace {
 
 using platform::PointerInput;
+using platform::input::KeyChanged;
 
-// Pads press the same keys the keyboard does, so they reach the game through the same
-// on-screen buttons: the stick and the pad's arrows drive or walk, A fires, X is the rocket,
-// Y transforms, B and Start pause or go back.
+// The stick and the pad's arrows drive or walk, A fires, X is the rocket, Y transforms, B and
+// Start pause or go back.
 const char* padKey(Uint8 button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
@@ -42,37 +41,8 @@ const char* padKey(Uint8 button) {
     }
 }
 
-// A stick or trigger past this holds its arrow key; back under half of it lets go.
-constexpr Sint16 stickPressed = 16000;
-constexpr Sint16 stickLetGo = 8000;
-
-void stickKeys(const SDL_ControllerAxisEvent& e, platform::Input& input) {
-    static std::map<std::pair<SDL_JoystickID, const char*>, bool> held;
-    auto hold = [&](const char* key, bool pressed, bool letGo) {
-        bool& down = held[{e.which, key}];
-        if (!down && pressed) input.post(platform::input::KeyChanged{key, down = true});
-        if (down && letGo) input.post(platform::input::KeyChanged{key, down = false});
-    };
-    const Sint16 v = e.value;
-    switch (e.axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX:
-            hold("Left", v<-stickPressed, v> - stickLetGo);
-            hold("Right", v > stickPressed, v < stickLetGo);
-            break;
-        case SDL_CONTROLLER_AXIS_LEFTY:
-            hold("Up", v<-stickPressed, v> - stickLetGo);
-            hold("Down", v > stickPressed, v < stickLetGo);
-            break;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-            hold("Up", v > stickPressed, v < stickLetGo);
-            break;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-            hold("Down", v > stickPressed, v < stickLetGo);
-            break;
-        default:
-            break;
-    }
-}
+// Buttons and axes are told apart as sources of a held key.
+constexpr int buttonSource = 1000;
 
 // W, A, S and D are the arrows for the left hand.
 std::string keyName(SDL_Keycode key) {
@@ -99,16 +69,6 @@ void toPixels(Uint32 windowId, const Viewport& viewport, float& x, float& y) {
         x *= static_cast<float>(viewport.width) / static_cast<float>(width);
         y *= static_cast<float>(viewport.height) / static_cast<float>(height);
     }
-}
-
-// Game controllers and the accelerometer, opened once; pads plugged in later arrive as events.
-void openDevices() {
-    static bool opened = false;
-    if (opened) return;
-    opened = true;
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
-    for (int i = 0; i < SDL_NumSensors(); ++i)
-        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) SDL_SensorOpen(i);
 }
 
 void feedPointer(const SDL_Event& event, PointerInput& pointers, const Viewport& viewport) {
@@ -156,8 +116,85 @@ void feedPointer(const SDL_Event& event, PointerInput& pointers, const Viewport&
     }
 }
 
-void feedDevices(const SDL_Event& event, platform::Input& input) {
-    using platform::input::KeyChanged;
+}  // namespace
+
+InputFeed::InputFeed() {
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
+    for (int i = 0; i < SDL_NumSensors(); ++i)
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL)
+            if (SDL_Sensor* sensor = SDL_SensorOpen(i)) sensors_.push_back(sensor);
+}
+
+InputFeed::~InputFeed() {
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+    for (SDL_Sensor* sensor : sensors_) SDL_SensorClose(sensor);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
+}
+
+void InputFeed::feed(const SDL_Event& event, platform::Engine& engine, const Viewport& viewport) {
+    if (auto* pointers = engine.service<PointerInput>()) {
+        pointers->setScreen(viewport.width, viewport.height);
+        feedPointer(event, *pointers, viewport);
+    }
+    if (auto* input = engine.service<platform::Input>()) feedDevices(event, *input);
+}
+
+void InputFeed::hold(platform::Input& input, SDL_JoystickID pad, const char* key, Source source,
+                     bool held) {
+    std::set<Source>& holders = padHolds_[{pad, key}];
+    const bool wasHeld = !holders.empty();
+    if (held)
+        holders.insert(source);
+    else
+        holders.erase(source);
+    if (wasHeld != !holders.empty()) input.post(KeyChanged{key, !holders.empty()});
+}
+
+void InputFeed::stickKeys(const SDL_ControllerAxisEvent& e, platform::Input& input) {
+    // Between the let-go and the press thresholds a key keeps what it was: a stick resting
+    // near either does not flicker.
+    auto axisHolds = [&](const char* key, bool pressed, bool letGo) {
+        const bool wasHeld = padHolds_[{e.which, key}].count(e.axis) > 0;
+        if (!wasHeld && pressed) hold(input, e.which, key, e.axis, true);
+        if (wasHeld && letGo) hold(input, e.which, key, e.axis, false);
+    };
+    const Sint16 v = e.value;
+    switch (e.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            axisHolds("Left", v<-stickPressed, v> - stickLetGo);
+            axisHolds("Right", v > stickPressed, v < stickLetGo);
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            axisHolds("Up", v<-stickPressed, v> - stickLetGo);
+            axisHolds("Down", v > stickPressed, v < stickLetGo);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            axisHolds("Up", v > stickPressed, v < stickLetGo);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            axisHolds("Down", v > stickPressed, v < stickLetGo);
+            break;
+        default:
+            break;
+    }
+}
+
+void InputFeed::padRemoved(SDL_JoystickID pad, platform::Input& input) {
+    for (auto& [padKey, holders] : padHolds_)
+        if (padKey.first == pad && !holders.empty()) {
+            holders.clear();
+            input.post(KeyChanged{padKey.second, false});
+        }
+    auto gone = std::find_if(pads_.begin(), pads_.end(), [&](SDL_GameController* p) {
+        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(p)) == pad;
+    });
+    if (gone != pads_.end()) {
+        SDL_GameControllerClose(*gone);
+        pads_.erase(gone);
+    }
+}
+
+void InputFeed::feedDevices(const SDL_Event& event, platform::Input& input) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -165,12 +202,17 @@ void feedDevices(const SDL_Event& event, platform::Input& input) {
             input.post(KeyChanged{keyName(event.key.keysym.sym), event.type == SDL_KEYDOWN});
             return;
         case SDL_CONTROLLERDEVICEADDED:
-            SDL_GameControllerOpen(event.cdevice.which);
+            if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which))
+                pads_.push_back(pad);
+            return;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            padRemoved(event.cdevice.which, input);
             return;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (const char* key = padKey(event.cbutton.button))
-                input.post(KeyChanged{key, event.type == SDL_CONTROLLERBUTTONDOWN});
+                hold(input, event.cbutton.which, key, buttonSource + event.cbutton.button,
+                     event.type == SDL_CONTROLLERBUTTONDOWN);
             return;
         case SDL_CONTROLLERAXISMOTION:
             stickKeys(event.caxis, input);
@@ -184,17 +226,6 @@ void feedDevices(const SDL_Event& event, platform::Input& input) {
         default:
             return;
     }
-}
-
-}  // namespace
-
-void feedInput(const SDL_Event& event, platform::Engine& engine, const Viewport& viewport) {
-    openDevices();
-    if (auto* pointers = engine.service<PointerInput>()) {
-        pointers->setScreen(viewport.width, viewport.height);
-        feedPointer(event, *pointers, viewport);
-    }
-    if (auto* input = engine.service<platform::Input>()) feedDevices(event, *input);
 }
 
 }  // namespace app

@@ -7,7 +7,6 @@
 
 #include "app/LeavingPause.h"
 #include "app/render/Screenshot.h"
-#include "app/window/InputFeed.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/PreferenceStore.h"
@@ -48,7 +47,7 @@ void WindowFrontEnd::beforeFrame(platform::Engine& engine) {
             continue;
         }
         if (losesThePlayer(event)) pauseForLeaving(engine);
-        feedInput(event, engine, window_.viewport());
+        input_.feed(event, engine, window_.viewport());
     }
 }
 

@@ -3,8 +3,6 @@
 #include <memory>
 #include <optional>
 
-union SDL_Event;
-
 #include "app/FrontEnd.h"
 #include "app/audio/MixerDevice.h"
 #include "app/audio/SoundPlayback.h"
@@ -12,6 +10,7 @@ union SDL_Event;
 #include "app/render/UiPass.h"
 #include "app/window/FramePacer.h"
 #include "app/window/GameWindow.h"
+#include "app/window/InputFeed.h"
 #include "platform/render/TextureImage.h"
 
 namespace app {
@@ -58,6 +57,7 @@ private:
     std::optional<ScreenshotRequest> screenshot_;
     MixerDevice mixer_;
     SoundPlayback sound_{mixer_};
+    InputFeed input_;
     bool hadFocus_ = false;
     std::int64_t framesShown_ = 0;
     bool closed_ = false;
