@@ -44,7 +44,7 @@ void CompleteFailScript::onTriggerEnter(platform::Collider& other) {
     if (!isPlayerBody(other)) return;
     const std::string& role = gameObject().tag();
     if (role == tags::Finish) reachFinish();
-    if (role == tags::Fall) {
+    if (role == tags::Fall && !levelEnded()) {
         followBodyInPlay();
         setCarFrozen(true);
         reSpawnPosition();
@@ -57,12 +57,20 @@ void CompleteFailScript::followBodyInPlay() {
         currentCar = manager->activeCar;
 }
 
+bool CompleteFailScript::levelEnded() const {
+    const auto* gameplay = handler.get();
+    return gameplay && gameplay->hasOutcome();
+}
+
 void CompleteFailScript::reachFinish() {
+    // The finish wins at once, so a loss in the two seconds before the sequence cannot take
+    // the win back; a level already lost stays lost.
+    if (auto* gameplay = handler.get();
+        gameplay && !gameplay->claimOutcome(GameplayScript::Outcome::won))
+        return;
     stopFollowingCar();
     engine().instantiate("VFX", gameObject().position(), gameObject().rotation());
     iscomplete = true;
-    // Rolling through the gate again starts another call; the level's outcome is claimed
-    // once, by the first.
     startSequence(&CompleteFailScript::completeCall);
 }
 

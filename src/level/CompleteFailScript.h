@@ -36,6 +36,7 @@ public:
 
 private:
     void reachFinish();
+    bool levelEnded() const;
     void setCarFrozen(bool frozen);
     void followBodyInPlay();
     void moveCarBack();

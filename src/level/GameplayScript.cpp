@@ -147,9 +147,10 @@ void GameplayScript::countchkpoint() {
     showKills(EnemyKill);
     AiLevels();
     invoke(&GameplayScript::AiInsta, 10.0);
-    if (EnemyKill < TotalEnemy || winScheduled) return;
-    // Kills after the winning one count, but the win is declared once.
-    winScheduled = true;
+    // Kills after the winning one count, but the win is declared once; it stands against any
+    // loss in the three seconds before its sequence.
+    if (EnemyKill < TotalEnemy || hasOutcome()) return;
+    claimOutcome(Outcome::won);
     isGameComplete = true;
     HideControl();
     HideGameButtons();

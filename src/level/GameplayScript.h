@@ -61,6 +61,13 @@ public:
     void HideGameButtons();
     void ShowGameButtons();
 
+    // The level's one outcome: its first end event claims it at once (the winning kill, the
+    // finish trigger, a reported loss); later end events change nothing.
+    enum class Outcome { none, won, lost };
+    // True when the level's outcome is CLAIMED, by this call or an earlier one.
+    bool claimOutcome(Outcome claimed);
+    bool hasOutcome() const { return outcome != Outcome::none; }
+
     void GameFailforAdsCalling();
     // A watched revive video after a loss: the level goes on; false when it was not lost.
     bool ReviveLevel();
@@ -81,14 +88,14 @@ public:
 private:
     platform::SceneObject* enemyGroup() const;
     void showKills(int kills);
-    // A level ends once: the first end sequence claims the outcome, later ones do nothing.
-    bool claimOutcome();
+    // The end sequence of the claimed outcome runs once; an end event with no claim yet
+    // claims here.
+    bool beginEndSequence(Outcome wanted);
     void startEndSequence(const char* bannerName, void (GameplayScript::*dialogStep)());
     void leaveLevel(const std::string& sceneName);
 
-    bool winScheduled = false;
-    bool outcomeClaimed = false;
-    bool lost = false;
+    Outcome outcome = Outcome::none;
+    bool endSequenceStarted = false;
 };
 
 }  // namespace game

@@ -34,9 +34,14 @@ void playOutcomeSound(const platform::Engine& engine, const std::string& name) {
 
 }  // namespace
 
-bool GameplayScript::claimOutcome() {
-    if (outcomeClaimed) return false;
-    outcomeClaimed = true;
+bool GameplayScript::claimOutcome(Outcome claimed) {
+    if (outcome == Outcome::none) outcome = claimed;
+    return outcome == claimed;
+}
+
+bool GameplayScript::beginEndSequence(Outcome wanted) {
+    if (!claimOutcome(wanted) || endSequenceStarted) return false;
+    endSequenceStarted = true;
     return true;
 }
 
@@ -51,15 +56,14 @@ void GameplayScript::startEndSequence(const char* bannerName,
 }
 
 void GameplayScript::GameFailforAdsCalling() {
-    if (!claimOutcome()) return;
-    lost = true;
+    if (!beginEndSequence(Outcome::lost)) return;
     startEndSequence("failImg", &GameplayScript::ShowGameOver);
 }
 
 bool GameplayScript::ReviveLevel() {
-    if (!lost) return false;
-    lost = false;
-    outcomeClaimed = false;
+    if (outcome != Outcome::lost) return false;
+    outcome = Outcome::none;
+    endSequenceStarted = false;
     isGameComplete = false;
     for (auto step : {&GameplayScript::PleaseWaitImage, &GameplayScript::ShowGameOver,
                       &GameplayScript::AdsCalling})
@@ -78,7 +82,7 @@ bool GameplayScript::ReviveLevel() {
 }
 
 void GameplayScript::GameCompleteforAdsCalling() {
-    if (claimOutcome()) startEndSequence("completeImg", &GameplayScript::ShowGameComplete);
+    if (beginEndSequence(Outcome::won)) startEndSequence("completeImg", &GameplayScript::ShowGameComplete);
 }
 
 void GameplayScript::PleaseWaitImage() {

@@ -32,9 +32,15 @@ void TargetScriptPlayer::start() {
     startHealth = health;
 }
 
+bool TargetScriptPlayer::unharmable() const {
+    // A body dies once; hits that still arrive in the same step find nothing to kill. Once the
+    // level has its outcome, a late blast no longer wrecks what the player won.
+    const auto* gameplay = MyGameplay.get();
+    return dead || (gameplay && gameplay->hasOutcome());
+}
+
 void TargetScriptPlayer::Damage() {
-    // A body dies once; hits that still arrive in the same step find nothing to kill.
-    if (dead) return;
+    if (unharmable()) return;
     health -= damage;
     showHealth();
     platform::setActive(Blood, true);
@@ -46,7 +52,7 @@ void TargetScriptPlayer::Damage() {
 }
 
 void TargetScriptPlayer::Blast() {
-    if (dead) return;
+    if (unharmable()) return;
     health = 0.0f;
     showHealth();
     GameplayScript::isGameComplete = true;

@@ -34,6 +34,7 @@ private:
     void wreckVehicle();
     void setFollowCamera(bool following);
     void die();
+    bool unharmable() const;
 
     platform::Ref<SceneManagerG> MyManager;
     bool dead = false;

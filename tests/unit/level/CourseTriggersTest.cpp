@@ -243,6 +243,33 @@ TEST_F(CourseTriggersTest, FinishCompletesTheLevelOnceTwoSecondsAfterTheFirstEnt
     EXPECT_FALSE(CompleteFailScript::iscomplete);
 }
 
+// The finish claims the win as the car enters: giving up or falling in the two seconds
+// before the complete sequence changes nothing.
+TEST_F(CourseTriggersTest, AfterTheFinishAGiveUpOrAFallChangesNothing) {
+    for (bool giveUp : {true, false}) {
+        SCOPED_TRACE(giveUp ? "give up" : "fall");
+        loadCourse(2);
+        car().setPosition(Vec3(0.0f, 0.0f, 40.0f));
+        drive(speed);
+        ASSERT_TRUE(framesUntil([&] { return CompleteFailScript::iscomplete; }));
+        drive(0.0f);
+        seconds(0.5);
+        if (giveUp) {
+            component<game::GameOverScript>("GiveUp").EventCall();
+        } else {
+            car().setPosition(Vec3(0.0f, 0.0f, 26.0f));
+            drive(speed);
+            seconds(0.5);
+            EXPECT_GT(car().position().z, 30.0f) << "put back to a checkpoint";
+        }
+        EXPECT_FALSE(imageOn("failImg"));
+        seconds(5.0);
+        EXPECT_TRUE(isActive("CompleteDialog"));
+        EXPECT_FALSE(isActive("FailDialog"));
+        EXPECT_EQ(store().getInt("CurrentLevel", 1), 3);
+    }
+}
+
 TEST_F(CourseTriggersTest, ReviveVideoPutsTheCarBackOnlyWhenWatchedToTheEnd) {
     const struct {
         const char* what;

@@ -111,6 +111,8 @@ TEST_F(GameplayOutcomeTest, LevelEndsOnceWhateverEndEventsFollow) {
     } cases[] = {
         {"kills after the win, finish, fails", {Kill, Kill, Kill, Finish, Fail, Fail}, true},
         {"finish then the winning kill and a fail", {Finish, Kill, Fail}, true},
+        // The winning kill claims the win at once, not when its sequence starts.
+        {"a fail soon after the winning kill", {Kill, Fail, Fail}, true},
         {"two fails then the finish", {Fail, Fail, Finish}, false}};
     for (const auto& c : cases) {
         playLevel(2, 2);  // one kill wins
