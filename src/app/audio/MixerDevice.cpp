@@ -18,6 +18,17 @@ namespace {
 // The one output format: clips are made for it, so the mixer never converts them.
 constexpr int outputChannels = 2;
 constexpr int bufferFrames = 1024;
+// Clips are mixed this far below their own level, so a few loud ones heard together still
+// add up below full scale; the master limiter makes the level up again.
+constexpr float mixHeadroom = 0.25f;
+
+MasterLimiter::Settings masterSettings() {
+    MasterLimiter::Settings settings;
+    settings.makeup = 1.0f / mixHeadroom;
+    settings.sampleRate = platform::PcmClip::sampleRate;
+    settings.channels = outputChannels;
+    return settings;
+}
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -37,6 +48,8 @@ std::map<std::string, platform::PcmClip, std::less<>> synthesizeInParallel() {
 
 }  // namespace
 
+MixerDevice::MixerDevice() : limiter_(masterSettings()) {}
+
 MixerDevice::~MixerDevice() { close(); }
 
 bool MixerDevice::open() {
@@ -55,6 +68,7 @@ bool MixerDevice::open() {
     }
     open_ = true;
     Mix_AllocateChannels(channelCount);
+    Mix_SetPostMix(&MasterLimiter::apply, &limiter_);
     const auto began = std::chrono::steady_clock::now();
     makeClips();
     const auto took =
@@ -68,6 +82,9 @@ void MixerDevice::makeClips() {
     for (auto& [name, pcm] : synthesizeInParallel()) {
         Clip clip;
         clip.mono = std::move(pcm.samples);
+        for (auto& sample : clip.mono)
+            sample =
+                static_cast<std::int16_t>(std::lround(static_cast<float>(sample) * mixHeadroom));
         clip.stereo.reserve(clip.mono.size() * outputChannels);
         for (auto s : clip.mono) clip.stereo.insert(clip.stereo.end(), outputChannels, s);
         clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.stereo.data()),
@@ -79,6 +96,7 @@ void MixerDevice::makeClips() {
 void MixerDevice::close() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     for (auto& [name, clip] : clips_) Mix_FreeChunk(clip.chunk);
     clips_.clear();
     Mix_CloseAudio();

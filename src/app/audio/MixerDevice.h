@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/audio/MasterLimiter.h"
 #include "app/audio/PitchEffect.h"
 
 struct Mix_Chunk;
@@ -30,12 +31,13 @@ struct ChannelStart {
 };
 
 // The audio output through the mixing library: every synthesized clip as a chunk, and a fixed
-// set of channels. Without an audio device it stays closed and every call does nothing.
+// set of channels mixed into the master limiter. Without an audio device it stays closed and
+// every call does nothing.
 class MixerDevice {
 public:
     static constexpr int channelCount = 32;
 
-    MixerDevice() = default;
+    MixerDevice();
     ~MixerDevice();
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;
@@ -76,6 +78,7 @@ private:
     std::array<PitchEffect, channelCount> pitch_{};
     std::uint64_t nextStart_ = 1;
     std::set<std::string, std::less<>> reportedClips_;
+    MasterLimiter limiter_;
 };
 
 }  // namespace app
