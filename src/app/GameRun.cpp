@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include "app/GameClasses.h"
+#include "game/PreferenceKeys.h"
 #include "platform/PlatformClasses.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/nav/DetourNavigator.h"
@@ -28,7 +29,9 @@ GameRun::GameRun(const std::filesystem::path& assetsDir, platform::PreferenceSto
       navigation_(platform::makeDetourNavigator()),
       settings_(store),
       pointers_(engine_),
-      engine_(prepareRun(assetsDir)) {
+      engine_(prepareRun(assetsDir)),
+      saveOnPause_(engine_, store) {
+    store_.deferKeys(game::keys::writtenEveryStep);
     engine_.addService(input_);  // first: the frame starts with what the devices did
     engine_.addService(pointers_);
     engine_.addService(ads_);
@@ -37,6 +40,7 @@ GameRun::GameRun(const std::filesystem::path& assetsDir, platform::PreferenceSto
     engine_.addService(physics_);
     // All writes of a frame land together at its end.
     engine_.addService(store_);
+    engine_.addService(saveOnPause_);
     engine_.addService(settings_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 
+#include "app/SaveOnPause.h"
 #include "game/PlayerSettings.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/core/Engine.h"
@@ -42,6 +43,7 @@ private:
     // Holds a reference to the engine it hit-tests, and outlives it like every service.
     platform::PointerInput pointers_;
     platform::Engine engine_;
+    SaveOnPause saveOnPause_;
 };
 
 }  // namespace app

@@ -12,7 +12,7 @@ void pauseForLeaving(platform::Engine& engine) {
                             button->calls("GameplayHandlerScript", "PauseBtnClicked");
         if (pauses && button->click()) break;
     }
-    if (auto* store = engine.service<platform::PreferenceStore>()) store->commit();
+    if (auto* store = engine.service<platform::PreferenceStore>()) store->save();
 }
 
 }  // namespace app

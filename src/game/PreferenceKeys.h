@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <string>
+#include <string_view>
 
 // The game's saved progress and settings: every key of the preference store, in one place.
 namespace game::keys {
@@ -14,6 +16,10 @@ inline constexpr const char* Card = "Card";
 inline constexpr const char* collect = "collect";
 inline constexpr const char* CollectClick = "CollectClick";
 inline constexpr const char* LastChestOpen = "LastChestOpen";
+
+// Keys written at every physics step: the store writes them with the next lasting change or
+// at a save (scene change, pause, focus loss, quit), not every frame.
+inline constexpr std::array<std::string_view, 1> writtenEveryStep = {BusSpeed};
 
 // The player's settings (PlayerSettings reads them, with their defaults and ranges).
 inline constexpr const char* MusicVolume = "MusicVolume";

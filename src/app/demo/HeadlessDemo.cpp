@@ -60,7 +60,7 @@ int runHeadlessDemo(const std::filesystem::path& assetsDir, const std::filesyste
         out << "The demo stopped: " << error.what() << '\n';
         result = exit_code::failed;
     }
-    store->commit();
+    store->save();
     if (const auto& failure = store->saveFailure()) {
         out << "The game was not saved to " << storeFile.string() << ": " << *failure << '\n';
         return exit_code::notSaved;

@@ -65,7 +65,7 @@ int runScenarios(const ScenarioOptions& options, const std::vector<std::filesyst
         if (!shared) own = platform::PreferenceStore::inMemory();
         platform::PreferenceStore& store = shared ? *shared : *own;
         const Result result = runFile(options, file, store, out);
-        store.commit();
+        store.save();
         out << (result == Result::Passed ? "PASS " : "FAIL ") << file.string() << '\n';
         if (result == Result::Passed) ++passed;
         worst = std::max(worst, result == Result::Passed   ? exit_code::ok

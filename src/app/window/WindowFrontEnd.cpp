@@ -42,7 +42,7 @@ void WindowFrontEnd::beforeFrame(platform::Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
-            if (auto* store = engine.service<platform::PreferenceStore>()) store->commit();
+            if (auto* store = engine.service<platform::PreferenceStore>()) store->save();
             closed_ = true;
             continue;
         }

@@ -65,7 +65,7 @@ int playGame(const WindowedOptions& options, WindowFrontEnd& frontEnd, std::ostr
         return 1;
     }
     playOn(run.engine(), frontEnd);
-    store->commit();
+    store->save();
     return 0;
 }
 

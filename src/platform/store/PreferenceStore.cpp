@@ -50,7 +50,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::openFile(const std::filesystem
     }
 }
 
-PreferenceStore::~PreferenceStore() { commit(); }
+PreferenceStore::~PreferenceStore() { save(); }
 
 template <typename T>
 const T* PreferenceStore::find(const std::string& key) const {
@@ -74,8 +74,21 @@ std::string PreferenceStore::getText(const std::string& key, const std::string& 
 }
 
 void PreferenceStore::set(const std::string& key, PreferenceValue value) {
-    values_.insert_or_assign(key, std::move(value));
+    auto [entry, inserted] = values_.try_emplace(key, value);
+    if (!inserted) {
+        if (entry->second == value) return;
+        entry->second = std::move(value);
+    }
+    markChanged(key);
+}
+
+void PreferenceStore::markChanged(const std::string& key) {
     dirty_.insert(key);
+    if (!deferredKeys_.contains(key)) lastingChange_ = true;
+}
+
+void PreferenceStore::deferKeys(std::span<const std::string_view> keys) {
+    for (std::string_view key : keys) deferredKeys_.emplace(key);
 }
 
 void PreferenceStore::setInt(const std::string& key, int value) { set(key, value); }
@@ -101,12 +114,19 @@ std::optional<PreferenceValue> PreferenceStore::value(const std::string& key) co
 }
 
 void PreferenceStore::clear() {
-    for (const auto& entry : values_) dirty_.insert(entry.first);
+    for (const auto& entry : values_) markChanged(entry.first);
     values_.clear();
 }
 
 void PreferenceStore::commit() {
-    if (dirty_.empty()) return;
+    if (lastingChange_) write();
+}
+
+void PreferenceStore::save() {
+    if (!dirty_.empty()) write();
+}
+
+void PreferenceStore::write() {
     if (file_) {
         try {
             file_->write(dirty_, values_);
@@ -122,6 +142,7 @@ void PreferenceStore::commit() {
         saveFailure_.reset();
     }
     dirty_.clear();
+    lastingChange_ = false;
 }
 
 std::size_t PreferenceStore::pendingCount() const { return dirty_.size(); }

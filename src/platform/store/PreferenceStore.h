@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "platform/core/FrameService.h"
@@ -16,6 +18,11 @@ class PreferenceFile;
 // The game's persistent preferences: text keys to ints, floats or text. Reads and writes use
 // memory only; commit() saves the changes made since the previous commit. A run service: all
 // writes of a frame are committed together at its end.
+//
+// Keys written every physics step (deferKeys) are read and written like the others, but a
+// change of theirs alone writes nothing: it reaches the disk with the next commit a lasting
+// key causes, or at save() (scene change, pause, focus loss, quit). A set that leaves a key's
+// value as it was changes nothing.
 class PreferenceStore : public FrameService {
 public:
     static constexpr const char* serviceName = "preference store";
@@ -28,7 +35,7 @@ public:
     // if the file cannot be opened at all (read-only folder), with a notice line and
     // saveFailure() set for the whole run: the game never stops for its store.
     static std::unique_ptr<PreferenceStore> openFile(const std::filesystem::path& path);
-    ~PreferenceStore();  // commits pending writes (quit)
+    ~PreferenceStore();  // saves pending writes (quit)
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
@@ -47,28 +54,38 @@ public:
     // never written.
     std::optional<PreferenceValue> value(const std::string& key) const;
     void clear();  // removes every key (a pending change like any other)
-    // Writes all changes since the last commit in ONE transaction (called at each frame's end
-    // and on quit). On failure (another connection holds the lock past a few milliseconds, a
-    // read-only file) keeps the changes for the next commit and writes a notice line when
-    // saving starts to fail.
+    // Keys whose changes wait for a lasting change or a save to reach the disk.
+    void deferKeys(std::span<const std::string_view> keys);
+    // When a lasting key changed: writes all changes since the last write, deferred ones too,
+    // in ONE transaction (called at each frame's end). On failure (another connection holds
+    // the lock past a few milliseconds, a read-only file) keeps the changes for the next
+    // commit and writes a notice line when saving starts to fail.
     void commit();
+    // Writes every pending change, deferred ones too (scene change, pause, focus loss, quit).
+    void save();
+    // Changes not on disk yet, deferred ones included.
     std::size_t pendingCount() const;
     // Why changes are not on disk, while that is so: the last commit failed, or the file could
     // not be opened. None for a store kept in memory on purpose. The window shows it; the demo
     // and the scenario runner exit with a code of their own.
     const std::optional<std::string>& saveFailure() const { return saveFailure_; }
     void endFrame() override { commit(); }
+    void sceneUnloading() override { save(); }
 
 private:
     PreferenceStore(std::unique_ptr<PreferenceFile> file, PreferenceMap values,
                     std::optional<std::string> saveFailure = std::nullopt);
     void set(const std::string& key, PreferenceValue value);
+    void markChanged(const std::string& key);
+    void write();
     template <typename T>
     const T* find(const std::string& key) const;
 
     std::unique_ptr<PreferenceFile> file_;  // null when kept in memory only
     PreferenceMap values_;
-    std::unordered_set<std::string> dirty_;
+    std::unordered_set<std::string> dirty_;  // every key changed since the last write
+    std::unordered_set<std::string> deferredKeys_;
+    bool lastingChange_ = false;  // a key of dirty_ is not deferred
     std::optional<std::string> saveFailure_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "StoreTestFolder.h"
@@ -112,6 +113,42 @@ TEST_F(PreferenceFileTest, FailedCommitWritesNothingAndRetriesLater) {
     auto crashed = PreferenceStore::openFile(copyAsCrashLeavesIt(storePath(), folder_ / "b"));
     EXPECT_EQ(crashed->getInt("kept", 0), 2);
     EXPECT_EQ(crashed->getText("added", ""), "yes");
+}
+
+// A key written every step reaches the file with the next lasting change or a save; a crash
+// in between loses only its latest value.
+TEST_F(PreferenceFileTest, DeferredKeysWaitForALastingChangeOrASave) {
+    constexpr std::string_view deferred[] = {"speed"};
+    auto store = PreferenceStore::openFile(storePath());
+    store->deferKeys(deferred);
+    store->setInt("cash", 10);
+    store->setFloat("speed", 1.0f);
+    store->commit();
+    for (float speed = 2.0f; speed <= 5.0f; speed += 1.0f) {
+        store->setFloat("speed", speed);
+        store->commit();
+    }
+    // The same value again is no change at all.
+    store->setInt("cash", 10);
+    store->commit();
+    EXPECT_EQ(store->pendingCount(), 1u);
+    auto onDisk = [&](const char* copy) {
+        return PreferenceStore::openFile(copyAsCrashLeavesIt(storePath(), folder_ / copy));
+    };
+    EXPECT_EQ(onDisk("a")->getFloat("speed"), 1.0f);
+
+    store->setInt("cash", 20);
+    store->commit();
+    EXPECT_EQ(store->pendingCount(), 0u);
+    EXPECT_EQ(onDisk("b")->getFloat("speed"), 5.0f);
+    EXPECT_EQ(onDisk("b")->getInt("cash", 0), 20);
+
+    store->setFloat("speed", 6.0f);
+    store->save();
+    EXPECT_EQ(onDisk("c")->getFloat("speed"), 6.0f);
+    store->setFloat("speed", 7.0f);
+    store.reset();  // quit
+    EXPECT_EQ(PreferenceStore::openFile(storePath())->getFloat("speed"), 7.0f);
 }
 
 TEST_F(PreferenceFileTest, ClearIsSavedLikeAnyOtherChange) {
