@@ -82,7 +82,8 @@ bool GameplayScript::ReviveLevel() {
 }
 
 void GameplayScript::GameCompleteforAdsCalling() {
-    if (beginEndSequence(Outcome::won)) startEndSequence("completeImg", &GameplayScript::ShowGameComplete);
+    if (beginEndSequence(Outcome::won))
+        startEndSequence("completeImg", &GameplayScript::ShowGameComplete);
 }
 
 void GameplayScript::PleaseWaitImage() {

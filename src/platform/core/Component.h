@@ -39,6 +39,9 @@ public:
     virtual void start() {}
     virtual void update() {}
     virtual void fixedUpdate() {}
+    // A body acting on its controls, at each physics step after every physics-step callback
+    // of the step, so a control value set in the step reaches it in that same step.
+    virtual void driveBody() {}
     // Animation phase; seconds of game time.
     virtual void animate(float /*seconds*/) {}
     virtual void lateUpdate() {}
@@ -64,11 +67,12 @@ private:
 // The moments of the frame that visit only the components whose class acts at them.
 enum FrameMoment : unsigned {
     FixedStepMoment,
+    BodyDriveMoment,
     FrameUpdateMoment,
     AnimationMoment,
     LateFrameMoment
 };
-inline constexpr unsigned frameMomentCount = 4;
+inline constexpr unsigned frameMomentCount = 5;
 
 // The moments at which class T acts: those whose call it, or a base of it, overrides.
 template <class T>
@@ -76,6 +80,8 @@ constexpr unsigned frameMomentsOf() {
     unsigned moments = 0;
     if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>)
         moments |= 1u << FixedStepMoment;
+    if constexpr (!std::is_same_v<decltype(&T::driveBody), void (Component::*)()>)
+        moments |= 1u << BodyDriveMoment;
     if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>)
         moments |= 1u << FrameUpdateMoment;
     if constexpr (!std::is_same_v<decltype(&T::animate), void (Component::*)(float)>)

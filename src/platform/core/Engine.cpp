@@ -60,8 +60,12 @@ void Engine::runFixedSteps() {
     fixedAccumulatorTicks_ += time_.deltaTicks();
     int steps = 0;
     while (fixedAccumulatorTicks_ >= step && steps < maxFixedStepsPerFrame) {
+        // Input mapping before the bodies' drive, whatever the order on their objects.
         moments_[FixedStepMoment].visit([](Component& component) {
             if (component.started_ && component.isActiveAndEnabled()) component.fixedUpdate();
+        });
+        moments_[BodyDriveMoment].visit([](Component& component) {
+            if (component.started_ && component.isActiveAndEnabled()) component.driveBody();
         });
         for (auto* service : frameServices_) service->fixedStep(fixedStepSeconds);
         fixedAccumulatorTicks_ -= step;

@@ -29,7 +29,7 @@ void CarController::drive(float steerInput, float throttleInput, float brakeInpu
     handbrake = handbrakeInput;
 }
 
-void CarController::fixedUpdate() {
+void CarController::driveBody() {
     auto* body = object().getComponent<RigidBody>();
     if (!engineOn || !body || body->isKinematic) return;
     const auto step = static_cast<float>(Engine::fixedStepSeconds);

@@ -44,7 +44,7 @@ public:
                float handbrakeInput) override;
     void resetVehicle() override { putBackOnWheels(1.0f); }
 
-    void fixedUpdate() override;
+    void driveBody() override;
 };
 
 }  // namespace platform

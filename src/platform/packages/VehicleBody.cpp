@@ -44,6 +44,11 @@ void VehicleBody::describe(ClassBuilder<VehicleBody>& c) {
 
 RigidBody* VehicleBody::rigidBody() const { return object().getComponent<RigidBody>(); }
 
+float VehicleBody::forwardSpeed() const {
+    const RigidBody* body = rigidBody();
+    return body ? glm::dot(body->velocity(), object().rotation() * Vec3(0.0f, 0.0f, 1.0f)) : 0.0f;
+}
+
 void VehicleBody::drive(float steerInput, float throttleInput, float brakeInput,
                         float handbrakeInput) {
     steer = steerInput;
@@ -67,7 +72,7 @@ int VehicleBody::countWheelsOnGround() const {
     return touching;
 }
 
-void VehicleBody::fixedUpdate() {
+void VehicleBody::driveBody() {
     RigidBody* body = rigidBody();
     if (!body) return;
     const Quat facing = object().rotation();
@@ -75,15 +80,14 @@ void VehicleBody::fixedUpdate() {
     const Vec3 right = facing * Vec3(1.0f, 0.0f, 0.0f);
     const Vec3 up = facing * Vec3(0.0f, 1.0f, 0.0f);
     const Vec3 velocity = body->velocity();
-    forwardSpeed_ = glm::dot(velocity, forward);
-    if (speedMeasured) speedMeasured(*this, forwardSpeed_);
+    const float speed = glm::dot(velocity, forward);
+    if (speedMeasured) speedMeasured(*this, speed);
     wheelsOnGround_ = countWheelsOnGround();
     if (body->isKinematic || wheelsOnGround_ == 0) return;
 
     const float grip = static_cast<float>(wheelsOnGround_) / static_cast<float>(wheels.size());
     const auto step = static_cast<float>(Engine::fixedStepSeconds);
     const float t = twoWay(throttle);
-    const float speed = forwardSpeed_;
 
     // Pedals: the engine pulls toward the speed the throttle asks for; brakes pull toward rest.
     float change = 0.0f;

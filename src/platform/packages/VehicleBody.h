@@ -11,11 +11,11 @@ namespace platform {
 class RigidBody;
 
 // The second vehicle package's vehicle body: it drives the rigid body on its own object.
-// Each physics step it measures its signed forward speed (and hands it to `speedMeasured`),
-// then casts one ray down from each wheel. Only wheels on the ground drive, brake, grip and
-// steer, each for its share, so a car in the air or on its roof rolls on under physics alone.
-// Wheel rays see every layer but the vehicle's own, and never trigger volumes. The inputs
-// stand until changed; a kinematic body is not driven.
+// Each physics step, once its driver's controls are in, it measures its signed forward speed
+// (and hands it to `speedMeasured`), then casts one ray down from each wheel. Only wheels on the
+// ground drive, brake, grip and steer, each for its share, so a car in the air or on its roof rolls
+// on under physics alone. Wheel rays see every layer but the vehicle's own, and never trigger
+// volumes. The inputs stand until changed; a kinematic body is not driven.
 class VehicleBody : public DrivenVehicle {
 public:
     static void describe(ClassBuilder<VehicleBody>& c);
@@ -43,17 +43,17 @@ public:
     static inline std::function<void(VehicleBody&, float)> speedMeasured;
 
     RigidBody* rigidBody() const;
-    float forwardSpeed() const override { return forwardSpeed_; }  // as the last step measured
+    // As it moves now, so its driver's mapping sees the speed its drive will start from.
+    float forwardSpeed() const override;
     int wheelsOnGround() const { return wheelsOnGround_; }
     void drive(float steerInput, float throttleInput, float brakeInput,
                float handbrakeInput) override;
     void resetVehicle() override;
 
-    void fixedUpdate() override;
+    void driveBody() override;
 
 private:
     int countWheelsOnGround() const;
-    float forwardSpeed_ = 0.0f;
     int wheelsOnGround_ = 0;
 };
 

@@ -63,7 +63,7 @@ void WalkingBody::showWalking(bool walking) {
         animator->SetBool(walkParameter, walking);
 }
 
-void WalkingBody::fixedUpdate() {
+void WalkingBody::driveBody() {
     RigidBody* rigid = body();
     if (!rigid || rigid->isKinematic) {
         showWalking(false);

@@ -30,7 +30,7 @@ public:
     bool grounded() const { return grounded_; }
 
     void onDisable() override;
-    void fixedUpdate() override;
+    void driveBody() override;
 
 private:
     RigidBody* body() const;
