@@ -5,7 +5,8 @@ Run from anywhere: python3 tools/generate_assets.py. The output is deterministic
 committed files change only when a builder or a value does. Every class and field the builders
 name is checked against tools/scenes/classes.json first: a misspelt one fails, naming the
 object, and nothing is written. With --check it writes nothing and fails, naming each file,
-when the committed assets differ from what the builders make."""
+when the committed assets differ from what the builders make. With --arena DIR it writes
+into DIR the assets of a test build whose level 1 is the arena (scenes/arena.py)."""
 
 import json
 import pathlib
@@ -15,7 +16,7 @@ sys.dont_write_bytecode = True  # keeps the tree free of caches beside the commi
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from scenes import effects, enemies, free_drive, gameplay, hazards, main_menu, values  # noqa: E402
-from scenes import robot, schema, weapons  # noqa: E402
+from scenes import arena, robot, schema, weapons  # noqa: E402
 from scenes.shapes import template_json  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
@@ -63,16 +64,25 @@ def check():
     return 1 if stale else 0
 
 
-def main():
-    if sys.argv[1:] == ["--check"]:
-        sys.exit(check())
+def write(into):
     written = set()
     for relative, data in outputs():
-        path = ASSETS / relative
+        path = into / relative
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(text_of(data))
         written.add(path)
-    print(f"wrote {len(written)} files under {ASSETS}")
+    print(f"wrote {len(written)} files under {into}")
+    return written
+
+
+def main():
+    if sys.argv[1:] == ["--check"]:
+        sys.exit(check())
+    if len(sys.argv) == 3 and sys.argv[1] == "--arena":
+        arena.play_on_level_one()
+        write(pathlib.Path(sys.argv[2]))
+        return
+    written = write(ASSETS)
     # Left in place, so nothing made by hand is lost; a stale one is for its author to remove.
     for path in sorted(ASSETS.rglob("*.json")):
         if path not in written:

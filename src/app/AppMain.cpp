@@ -25,6 +25,10 @@ constexpr bool glesOnly = true;
 constexpr bool glesOnly = false;
 #endif
 
+AutoplayPlayer autoplayPlayer(const CommandLine& line) {
+    return line.standAtSpawn ? AutoplayPlayer::StandingAtSpawn : AutoplayPlayer::Autoplay;
+}
+
 WindowedOptions windowedOptions(const CommandLine& line) {
     WindowedOptions options;
     options.assetsDir = assetsDir();
@@ -38,6 +42,7 @@ WindowedOptions windowedOptions(const CommandLine& line) {
     if (line.action == CommandLine::Action::Autoplay) {
         options.autoplayLevel = line.level;
         options.autoplayTimeLimit = line.timeLimit;
+        options.autoplayPlayer = autoplayPlayer(line);
     }
     return options;
 }
@@ -71,7 +76,8 @@ int runApp(int argc, char** argv) {
             return runHeadlessDemo(assetsDir(), dataDir(line.dataDir), std::cout);
         case CommandLine::Action::Autoplay:
             if (!line.headless) return runWindowed(windowedOptions(line), std::cout, std::cerr);
-            return runAutoplayLevel(assetsDir(), line.level, line.timeLimit, std::cout);
+            return runAutoplayLevel(assetsDir(), line.level, line.timeLimit, std::cout, nullptr,
+                                    autoplayPlayer(line));
         case CommandLine::Action::Window:
             return runWindowed(windowedOptions(line), std::cout, std::cerr);
         case CommandLine::Action::DumpClasses:

@@ -127,10 +127,11 @@ const char* usageText() {
            "  robocar --headless --demo [--data-dir PATH]\n"
            "      play from the main menu through level 1 and back, printing each step;\n"
            "      exit 0 played and saved, 1 a step did not happen, 3 the game was not saved\n"
-           "  robocar [--headless] --autoplay [--level N] [--time-limit SECONDS]\n"
+           "  robocar [--headless] --autoplay [--level N] [--time-limit SECONDS] [--stand]\n"
            "      play level N (1 unless told) with the autoplay, in the window unless\n"
            "      --headless; prints \"level N: won|lost T s K kills D deaths\" and what it\n"
-           "      did in the car, exit 0 only when won\n"
+           "      did in the car, exit 0 only when won; --stand plays as one who stays at\n"
+           "      the spawn point as the robot and fights from there\n"
            "  robocar --dump-classes\n"
            "      print every class scene data may name, with its fields and their types,\n"
            "      as JSON (tools/scenes/classes.json is this output)\n"
@@ -172,6 +173,9 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
             } else if (auto level = in.valueOf("--level", arg)) {
                 line.level = wholeNumber("--level", *level, 1, 10);
                 levelGiven = true;
+            } else if (arg == "--stand") {
+                line.standAtSpawn = true;
+                levelGiven = true;
             } else if (auto limit = in.valueOf("--time-limit", arg)) {
                 line.timeLimit = seconds("--time-limit", *limit);
                 levelGiven = true;
@@ -193,7 +197,7 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
     if (autoplay && line.scriptFile)
         return std::string("--script and --autoplay do not go together");
     if (levelGiven && line.action != CommandLine::Action::Autoplay)
-        return std::string("--level and --time-limit go with --autoplay");
+        return std::string("--level, --time-limit and --stand go with --autoplay");
     if (headless && windowOption)
         return std::string("the window's options do not go with --headless");
     if (line.screenshotFile.has_value() != afterGiven)

@@ -17,6 +17,7 @@ struct CommandLine {
     bool headless = false;                 // --headless (the demo; the autoplay without a window)
     int level = 1;                         // --autoplay --level N
     double timeLimit = 900.0;              // --autoplay --time-limit SECONDS of game time
+    bool standAtSpawn = false;             // --autoplay --stand: a player who never moves
 
     // The window.
     int windowWidth = 1280;  // --window WxH

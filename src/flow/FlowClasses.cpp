@@ -1,5 +1,6 @@
 #include "flow/FlowClasses.h"
 
+#include "flow/IntroFlyOver.h"
 #include "flow/LevelSelectionScript.h"
 #include "flow/MainMenuScript.h"
 #include "flow/ObjectiveScript.h"
@@ -15,6 +16,7 @@ void registerFlowClasses() {
     registry.add<MainMenuScript>("MainMenuScript");
     registry.add<LevelSelectionScript>("LevelSelectionScript");
     registry.add<ObjectiveScript>("ObjectiveScript");
+    registry.add<IntroFlyOver>("IntroFlyOver");
     registry.add<skipButtonScript>("skipButtonScript");
     registry.add<StartSceneHandler>("StartSceneHandler");
     registry.add<SettingsScript>("SettingsScript");

@@ -85,6 +85,7 @@ def build():
         shifting,
         # Before the levels' own course triggers: giving up the revive finds it first.
         screen.revive,
+        opening.fly_over,
         player.root,
         panel(ids, "World", *worlds),
         panel(ids, "Enemies", *enemy_groups),

@@ -3,7 +3,7 @@ countdown, after which the level turns on."""
 
 from collections import namedtuple
 
-from . import hud, layout, values
+from . import fly_over as flight, hud, layout, values
 from .builder import SceneObject, call, ids_of, set_active
 from .layout import CENTRE, box, button_row
 from .shapes import camera
@@ -11,13 +11,17 @@ from .widgets import button, dialog, label, on_click, picture, sound
 
 COUNTDOWN_TEXT = 160
 
-Intro = namedtuple("Intro", "cameras ui objects sounds objective_dialog")
+Intro = namedtuple("Intro", "fly_over cameras ui objects sounds objective_dialog")
 
 
-def _intro(ids):
-    """The intro's object; its camera's clip ends by calling the intro off."""
+def _intro(ids, paths):
+    """The intro's object; its camera flies the played level's path, and its clip ends by
+    calling the intro off."""
     intro = SceneObject(ids, "Intro")
-    fly_over = camera(ids, "IntroCamera", values.INTRO_CAMERA_VIEW)
+    # A main camera, before the follow camera in the scene, off until its flight starts.
+    fly_over = camera(ids, "IntroCamera", ((0, 0, 0), (0, 0, 0)), main=True)
+    fly_over.component("Camera")["enabled"] = False
+    fly_over.add("IntroFlyOver", paths=ids_of(paths), seconds=values.INTRO_SECONDS)
     end = {"time": values.INTRO_SECONDS, "call": call(intro, "ObjectiveScript", "EventCall")}
     fly_over.add("Animator", defaultClip="IntroFlyover",
                  clips=[{"name": "IntroFlyover", "length": values.INTRO_SECONDS, "loop": False,
@@ -26,7 +30,8 @@ def _intro(ids):
 
 
 def build(ids, gameplay, manager):
-    intro, fly_over = _intro(ids)
+    paths = flight.paths(ids)
+    intro, fly_over = _intro(ids, paths)
     plain = camera(ids, "PlainCamera", values.MAIN_CAMERA_VIEW, active=False)
     countdown_cameras = [camera(ids, f"CountdownCamera{n}", view, active=False)
                          for n, view in enumerate(values.COUNTDOWN_CAMERA_VIEWS, start=1)]
@@ -60,8 +65,8 @@ def build(ids, gameplay, manager):
     countdown.add("StartSceneHandler", Cams=ids_of([plain, *countdown_cameras]),
                   Text321=ids_of(texts), BGImage=backdrop.id,
                   Sounds=ids_of([intro_sound, gameplay_sound]))
-    return Intro(cameras=[intro, plain, *countdown_cameras],
+    return Intro(fly_over=intro, cameras=[plain, *countdown_cameras],
                  ui=[backdrop, *texts, skip, objective],
-                 objects=[countdown, level_start],
+                 objects=[countdown, level_start, *paths],
                  sounds=[intro_sound, gameplay_sound],
                  objective_dialog=objective)

@@ -21,12 +21,12 @@ LEVEL_ENEMY_MIX = [
     ["gunner"],
     ["gunner", "chaser"],
     ["gunner"],
-    ["camel", "gunner"],
-    ["chaser", "gunner"],
+    ["gunner", "camel"],
+    ["gunner", "chaser"],
     ["gunner"],
-    ["camel", "chaser"],
-    ["tank"],
-    ["gunner", "chaser", "camel", "tank"],
+    ["camel", "chaser", "camel", "gunner", "gunner", "gunner"],
+    ["tank", "tank", "tank", "gunner", "tank", "gunner", "tank"],
+    ["gunner", "chaser", "gunner", "tank"],
     ["tank", "chaser", "gunner", "camel"],
 ]
 # The two extra-enemy templates: the first extra is an AIPrefab2, then they alternate.
@@ -108,6 +108,14 @@ RESET_VEHICLE_KEY = BUTTON_KEYS["ResetButton"]
 REVIVE_OFFER_SECONDS = 10.0
 # The intro fly-over ends in the objective dialog.
 INTRO_SECONDS = 6.0
+# Its camera looks at the landmark from this far back toward the spawn point, at this share
+# of the landmark's height, and at each enemy group (enemies within the reach of its first)
+# from further back; it flies this high above what it looks at.
+FLY_OVER_LANDMARK_BACK = 45
+FLY_OVER_LANDMARK_HEIGHT = 0.6
+FLY_OVER_BACK = 28
+FLY_OVER_UP = 18
+FLY_OVER_GROUP_REACH = 35
 # The countdown takes three one-second steps; the level turns on as it ends.
 LEVEL_START_DELAY = 3.0
 
@@ -199,7 +207,6 @@ CAMERA_FIELD_OF_VIEW = 60.0
 CAMERA_FAR_CLIP = 600.0
 # Offsets from the player's robot-car: position, then euler angles in degrees.
 MAIN_CAMERA_VIEW = ((0, 4, -9), (15, 0, 0))
-INTRO_CAMERA_VIEW = ((0, 30, -45), (30, 0, 0))
 # Countdown cameras 1 to 3: front left, right side, high behind.
 COUNTDOWN_CAMERA_VIEWS = [
     ((-6, 2, 8), (10, 145, 0)),
@@ -577,53 +584,79 @@ Spawner = namedtuple("Spawner", "x z yaw")
 Launcher = namedtuple("Launcher", "x z height yaw wait keeps", defaults=[False])
 Fan = namedtuple("Fan", "x y z yaw")
 Belt = namedtuple("Belt", "x z width length")
+# A landmark: the one sight a player remembers of a level, boxes like the blocks; the intro's
+# fly-over starts at it.
+Landmark = namedtuple("Landmark", "name x z blocks")
 # Land: bands of z (from, to) across the whole width; what lies between them is a gap with a
-# fall zone. ENEMIES: where the placed enemies stand, released in this order. DRIVE_END: the
-# finish of the free drive.
+# fall zone. ENEMIES: where the placed enemies stand, released in this order, one group after
+# the other: the first near the spawn point, the others far off (the car gets the robot
+# there) and out of the spawn point's sight or up on roofs, ledges and overpasses (the
+# robot's rockets reach them). DRIVE_END: the finish of the free drive.
 LevelPlan = namedtuple(
     "LevelPlan",
-    "setting ground road blocks enemies drive_end land water ramps roads checkpoints finish "
-    "hurdles traffic trucks ball_launchers fans belts mines",
-    defaults=[((-100, 100),), False, (), (), (), None, (), (), (), (), (), (), ()])
+    "setting ground road blocks enemies drive_end landmark land water ramps roads checkpoints "
+    "finish hurdles traffic trucks ball_launchers fans belts mines",
+    defaults=[None, ((-100, 100),), False, (), (), (), None, (), (), (), (), (), (), ()])
 LEVEL_PLANS = [
     LevelPlan(
         "Downtown", "city_grey", "asphalt",
         blocks=[Block(-28, -20, 18, 30, 18, "concrete"), Block(28, -20, 18, 22, 18, "brick"),
-                Block(-28, 30, 18, 42, 18, "glass"), Block(28, 30, 18, 26, 18, "concrete")],
-        enemies=[Spot(-12, -50), Spot(12, -36), Spot(-12, -22)],
-        drive_end=Spot(0, 90),
+                Block(-28, 30, 18, 42, 18, "glass"), Block(28, 30, 18, 26, 18, "concrete"),
+                Block(-28, 70, 18, 20, 18, "brick"), Block(-60, 20, 18, 24, 30, "glass"),
+                # A low shop block whose roof a gunner holds.
+                Block(55, 80, 16, 6, 16, "brick")],
+        enemies=[Spot(-12, -50), Spot(-55, 55), Spot(55, 80, 6)],
+        drive_end=Spot(0, 70),
+        landmark=Landmark("ClockTower", 0, 90, [
+            Block(0, 90, 10, 34, 10, "concrete"), Block(0, 90, 11, 6, 11, "police_white", 34),
+            Block(0, 90, 6, 10, 6, "brick", 40)]),
         checkpoints=[Spot(0, 5)],
-        traffic=[TrafficLoop(0, -95, 95, 1)]),
+        traffic=[TrafficLoop(0, -95, 80, 1)]),
     LevelPlan(
         "Harbour", "concrete", "asphalt",
         blocks=[Block(-20, -10, 12, 3, 3, "container_red"),
                 Block(-20, -6, 12, 3, 3, "container_blue"),
                 Block(22, 20, 12, 3, 3, "container_green"),
-                Block(22, 20, 12, 3, 3, "container_red", 3), Block(30, 55, 3, 28, 3, "hazard")],
-        enemies=[Spot(-14, -55), Spot(12, -45), Spot(-12, -25), Spot(14, -5)],
+                Block(22, 20, 12, 3, 3, "container_red", 3), Block(30, 55, 3, 28, 3, "hazard"),
+                # The container yard: stacks that hide the far gunners.
+                Block(-40, 25, 24, 6, 6, "container_blue"), Block(-40, 32, 24, 6, 6, "container_red"),
+                Block(-40, 50, 14, 6, 3, "container_green"),
+                Block(48, -20, 6, 6, 24, "container_red")],
+        enemies=[Spot(-14, -55), Spot(12, -45), Spot(22, 20, 6), Spot(-45, 58), Spot(60, -10)],
         drive_end=Spot(0, 60),
+        landmark=Landmark("Crane", 55, 60, [
+            Block(49, 60, 2, 24, 2, "hazard"), Block(61, 60, 2, 24, 2, "hazard"),
+            Block(55, 60, 14, 3, 3, "hazard", 24), Block(55, 72, 3, 2, 30, "hazard", 25)]),
         land=[(-100, 70)], water=True,
         roads=[Road(0, 10, 10, 200, 90), Road(0, 40, 10, 200, 90)],
+        checkpoints=[Spot(0, -20)],
         trucks=[Spawner(-95, 40, 90), Spawner(95, 10, -90)]),
     LevelPlan(
         "Highway", "grass", "asphalt",
         blocks=[Block(0, -10, 60, 1.5, 10, "concrete", 7), Block(0, 50, 60, 1.5, 10, "concrete", 7),
                 Block(-25, -10, 3, 7, 3, "concrete"), Block(25, -10, 3, 7, 3, "concrete"),
-                Block(-25, 50, 3, 7, 3, "concrete"), Block(25, 50, 3, 7, 3, "concrete"),
-                Block(-12, 90, 3, 6, 4, "hazard"), Block(12, 90, 3, 6, 4, "hazard"),
-                Block(0, 90, 27, 1.5, 4, "hazard", 6)],
+                Block(-25, 50, 3, 7, 3, "concrete"), Block(25, 50, 3, 7, 3, "concrete")],
         enemies=[Spot(-20, -10, 8.5), Spot(20, -10, 8.5), Spot(-20, 50, 8.5), Spot(20, 50, 8.5)],
         drive_end=Spot(0, 90),
+        # The toll gate: booths either side of the road under a long canopy.
+        landmark=Landmark("TollGate", 0, 90, [
+            Block(-12, 90, 3, 6, 4, "hazard"), Block(12, 90, 3, 6, 4, "hazard"),
+            Block(-24, 90, 3, 6, 4, "hazard"), Block(24, 90, 3, 6, 4, "hazard"),
+            Block(0, 90, 54, 1.5, 6, "police_white", 6)]),
         ramps=[Ramp(0, 15, 6, 8, 1.5), Ramp(0, 62, 6, 8, 1.5)],
         roads=[Road(40, 0, 18, 190)],
+        checkpoints=[Spot(0, 25)],
         finish=Spot(0, 90),
         traffic=[TrafficLoop(0, -95, 80, 4), TrafficLoop(40, -90, 90, 2)]),
     LevelPlan(
         "Desert outpost", "sand", "sand",
         blocks=[Block(-35, 0, 30, 14, 60, "rock"), Block(35, 10, 30, 18, 60, "rock"),
-                Block(0, 60, 24, 4, 1.5, "brick"), Block(-12, 70, 6, 8, 6, "sand")],
-        enemies=[Spot(-10, -50), Spot(12, -42), Spot(-8, -5), Spot(10, 50), Spot(-6, 80)],
+                Block(0, 60, 24, 4, 1.5, "brick")],
+        enemies=[Spot(12, -42), Spot(-10, -50), Spot(4, 68), Spot(-8, -5), Spot(-30, 10, 14)],
         drive_end=Spot(0, 90),
+        landmark=Landmark("WatchTower", -12, 72, [
+            Block(-12, 72, 6, 14, 6, "sand"), Block(-12, 72, 9, 1, 9, "desert_brown", 14),
+            Block(-12, 72, 9, 1, 9, "desert_brown", 18)]),
         checkpoints=[Spot(0, -35), Spot(0, 45)],
         ball_launchers=[Launcher(-18.5, -10, 4, 90, 2.6), Launcher(18.5, 8, 4, -90, 3.1),
                         Launcher(-18.5, 22, 4, 90, 6.0, True)]),
@@ -632,39 +665,60 @@ LEVEL_PLANS = [
         blocks=[Block(-30, -10, 24, 14, 40, "steel"), Block(30, 20, 24, 18, 40, "brick"),
                 Block(-30, 40, 4, 30, 4, "brick"), Block(-14, 60, 6, 5, 8, "steel"),
                 Block(14, 75, 6, 5, 8, "steel")],
-        enemies=[Spot(-4, -48), Spot(12, -35), Spot(4, -15), Spot(-6, 15), Spot(4, 45)],
+        enemies=[Spot(6, -50), Spot(-4, -40), Spot(45, 50), Spot(-30, 80), Spot(-30, -10, 14)],
         drive_end=Spot(0, 90),
+        landmark=Landmark("Chimney", -45, 75, [
+            Block(-45, 75, 7, 48, 7, "brick"), Block(-45, 75, 7.4, 3, 7.4, "hazard", 40)]),
+        checkpoints=[Spot(0, -5)],
         fans=[Fan(-17.6, 8, -10, 90), Fan(17.6, 10, 12, -90), Fan(17.6, 10, 28, -90)],
         belts=[Belt(-14, -10, 6, 40), Belt(14, 20, 6, 40)]),
     LevelPlan(
         "River bridge", "grass", "asphalt",
         blocks=[Block(0, 20, 16, 1, 90, "concrete", 2), Block(-10, 0, 2, 26, 2, "steel", -8),
-                Block(10, 40, 2, 26, 2, "steel", -8)],
-        enemies=[Spot(-12, -65), Spot(12, -55), Spot(-5, -10, 3), Spot(5, 20, 3),
-                 Spot(-5, 50, 3), Spot(10, 85)],
+                Block(10, 40, 2, 26, 2, "steel", -8),
+                # Railings keep the deck a narrow way over the river.
+                Block(-7.5, 20, 1, 1.2, 90, "steel", 3), Block(7.5, 20, 1, 1.2, 90, "steel", 3),
+                # Houses on the far bank whose roofs the gunners hold.
+                Block(-30, 82, 14, 6, 12, "brick"), Block(30, 86, 14, 8, 12, "concrete")],
+        enemies=[Spot(-12, -65), Spot(12, -55), Spot(-5, -10, 3), Spot(-30, 82, 6), Spot(5, 40, 3),
+                 Spot(30, 86, 8)],
         drive_end=Spot(0, 90),
+        # The bridge's two towers, joined high over the deck.
+        landmark=Landmark("BridgeTowers", 0, 20, [
+            Block(-10, 0, 2, 26, 2, "stripe_red", 18), Block(10, 0, 2, 26, 2, "stripe_red", 18),
+            Block(0, 0, 22, 2, 2, "stripe_red", 42), Block(-10, 40, 2, 26, 2, "stripe_red", 18),
+            Block(10, 40, 2, 26, 2, "stripe_red", 18), Block(0, 40, 22, 2, 2, "stripe_red", 42)]),
         land=[(-100, -25), (65, 100)], water=True,
         ramps=[Ramp(0, -39, 16, 14, 3), Ramp(0, 79, 16, 14, 3, 180)],
         checkpoints=[Spot(0, 0, 3), Spot(0, 40, 3)]),
     LevelPlan(
         "Mountain heights", "rock", "asphalt",
         blocks=[Block(-40, 0, 40, 40, 80, "rock"), Block(40, 30, 40, 55, 80, "rock"),
-                Block(0, 85, 60, 10, 30, "grass")],
-        enemies=[Spot(-10, -55), Spot(10, -45), Spot(-12, -30), Spot(12, -18),
+                Block(0, 85, 60, 10, 30, "grass"),
+                # A ledge over the foot of the ramp.
+                Block(25, -12, 12, 6, 12, "rock")],
+        enemies=[Spot(-10, -55), Spot(10, -45), Spot(-12, -30), Spot(25, -12, 6),
                  Spot(-10, 80, 10), Spot(10, 90, 10)],
         drive_end=Spot(0, 92, 10),
+        landmark=Landmark("SummitMast", 22, 90, [
+            Block(22, 90, 2, 26, 2, "steel", 10), Block(22, 90, 4, 2, 4, "light_bar", 36)]),
         land=[(-100, 0), (70, 100)],
         ramps=[Ramp(0, 0, 6, 70, 10)],
-        checkpoints=[Spot(0, -8)],
+        checkpoints=[Spot(0, -8), Spot(0, 76, 10)],
         finish=Spot(0, 92, 10)),
     LevelPlan(
         "Military base", "olive", "asphalt",
         blocks=[Block(-30, -20, 20, 5, 14, "olive"), Block(30, 10, 20, 5, 14, "olive"),
                 Block(-60, 40, 2, 4, 120, "concrete"), Block(25, 60, 4, 16, 4, "steel"),
-                Block(55, -50, 30, 1.5, 3, "hazard"), Block(55, -30, 30, 1.5, 3, "hazard")],
-        enemies=[Spot(-12, -55), Spot(14, -45), Spot(12, -20), Spot(-14, -5), Spot(14, 30),
-                 Spot(-12, 50), Spot(0, 75)],
+                Block(55, -50, 30, 1.5, 3, "hazard"), Block(55, -30, 30, 1.5, 3, "hazard"),
+                # A watchtower by the far gate.
+                Block(-40, 60, 4, 8, 4, "olive")],
+        enemies=[Spot(-12, -55), Spot(14, -45), Spot(12, -20), Spot(30, 10, 5), Spot(14, 30),
+                 Spot(-40, 60, 8), Spot(0, 75)],
         drive_end=Spot(0, 90),
+        landmark=Landmark("RadarMast", 50, 75, [
+            Block(50, 75, 3, 26, 3, "steel"), Block(50, 75, 12, 7, 1, "police_white", 26)]),
+        checkpoints=[Spot(0, 0)],
         hurdles=[Spot(-4, -50), Spot(4, -35), Spot(-4, -20), Spot(4, -5), Spot(-4, 10),
                  Spot(4, 25)],
         mines=[Spot(45, -40), Spot(55, -40), Spot(65, -40)]),
@@ -679,21 +733,25 @@ LEVEL_PLANS = [
                 Block(-80, -60, 16, 10, 16, "night_tower"),
                 Block(80, -40, 16, 12, 16, "night_tower"),
                 Block(-80, 50, 16, 8, 16, "night_tower")],
-        enemies=[Spot(-80, -60, 10), Spot(12, -55), Spot(-12, -40), Spot(12, -2),
-                 Spot(80, -40, 12), Spot(-12, 10), Spot(12, 50), Spot(-12, 65)],
+        enemies=[Spot(12, -55), Spot(-12, -40), Spot(-80, -60, 10), Spot(12, -2),
+                 Spot(80, -40, 12), Spot(-12, 10), Spot(-80, 50, 8), Spot(-12, 65)],
         drive_end=Spot(0, 90),
+        landmark=Landmark("Spire", -28, 30, [Block(-28, 30, 2, 16, 2, "light_bar", 60)]),
         roads=[Road(60, 0, 18, 190)],
+        checkpoints=[Spot(0, 20)],
         traffic=[TrafficLoop(0, -95, 85, 4), TrafficLoop(60, -90, 90, 2)]),
     LevelPlan(
         "Robot yard", "scrap", "asphalt",
-        blocks=[Block(-30, 10, 20, 8, 20, "scrap"), Block(30, -10, 16, 6, 16, "scrap"),
-                Block(0, 80, 8, 24, 6, "enemy_crimson"),
-                Block(0, 80, 14, 6, 8, "enemy_crimson", 24)],
-        enemies=[Spot(-12, -55), Spot(12, -45), Spot(-14, -25), Spot(14, -12), Spot(-12, 25),
-                 Spot(12, 35), Spot(-12, 55), Spot(12, 62)],
+        blocks=[Block(-30, 10, 20, 8, 20, "scrap"), Block(30, -10, 16, 6, 16, "scrap")],
+        enemies=[Spot(-12, -55), Spot(12, -45), Spot(-30, 10, 8), Spot(14, -12), Spot(-12, 25),
+                 Spot(12, 35), Spot(30, -10, 6), Spot(12, 62)],
         drive_end=Spot(0, 94),
+        landmark=Landmark("BigRobot", 0, 80, [
+            Block(0, 80, 8, 24, 6, "enemy_crimson"), Block(0, 80, 14, 6, 8, "enemy_crimson", 24),
+            Block(0, 80, 5, 5, 5, "iron", 30)]),
         ramps=[Ramp(0, -10, 6, 8, 1.5)],
         roads=[Road(0, 68, 10, 200, 90)],
+        checkpoints=[Spot(0, 10)],
         finish=Spot(0, 94),
         hurdles=[Spot(-1.5, -45), Spot(1.5, -30), Spot(-1.5, 40)],
         traffic=[TrafficLoop(0, -95, 60, 1)],
@@ -719,3 +777,13 @@ FREE_DRIVE_HURDLES = [
      Spot(-4, 53), Spot(4, 71)],
     [Spot(-4, -70), Spot(4, -60), Spot(-4, -20), Spot(4, 5), Spot(-4, 20)],
 ]
+
+# The autoplay's arena (arena.py): open ground, the gunners in a fan ahead of the spawn, in
+# sight and beyond their own 20-unit ray.
+ARENA_SPAWN = (0, -80, 0)
+ARENA_KILLS = 4
+ARENA_ENEMY_MIX = ["gunner"]
+ARENA_PLAN = LevelPlan(
+    "Arena", "concrete", "asphalt", blocks=[],
+    enemies=[Spot(0, -50), Spot(-12, -54), Spot(12, -54)], drive_end=Spot(0, -40),
+    checkpoints=[Spot(0, -70)])

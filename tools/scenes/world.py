@@ -124,6 +124,14 @@ def _blocks(ids, palette, plan):
             for k, block in enumerate(plan.blocks, 1)]
 
 
+def _landmark(ids, palette, plan):
+    """The level's landmark: solid, its boxes named after it."""
+    if not plan.landmark:
+        return []
+    return [box_collider(box(ids, f"{plan.landmark.name}{k}", palette, block, layer=SCENERY))
+            for k, block in enumerate(plan.landmark.blocks, 1)]
+
+
 def _ramp(ids, palette, name, ramp):
     """A slab tilted so its top climbs from the ground at its start to RISE after RUN."""
     t = values.RAMP_THICKNESS
@@ -193,6 +201,7 @@ def level_world(ids, palette, level, name, *, origin=(0, 0, 0), active=True):
         *_water(ids, palette, plan),
         *_catch_basin(ids, palette),
         *_blocks(ids, palette, plan),
+        *_landmark(ids, palette, plan),
         *[_ramp(ids, palette, f"Ramp{k}", ramp) for k, ramp in enumerate(plan.ramps, 1)],
         *hurdles(ids, palette, plan.hurdles),
         *[_fan(ids, palette, f"Fan{k}", fan) for k, fan in enumerate(plan.fans, 1)],

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/autoplay/Sight.h"
+#include "app/autoplay/Thumbs.h"
 #include "game/Layers.h"
 #include "level/GameplayScript.h"
 #include "level/LevelLookup.h"
@@ -10,7 +12,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/nav/Navigation.h"
 #include "platform/packages/DrivenVehicle.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "robocar/TargetScriptPlayer.h"
 
 namespace app {
@@ -19,28 +20,8 @@ namespace {
 using platform::SceneObject;
 using platform::Vec3;
 
-constexpr const char* skipButton = "Canvas/SkipButton";
-constexpr const char* okButton = "ObjectiveDialog/OkButton";
-constexpr const char* reviveButton = "GameFailDialog/ReviveButton";
-constexpr const char* toRobotButton = "CarControls/ToRobotButton";
-constexpr const char* toCarButton = "RoboControls/ToCarButton";
-constexpr const char* acceleratorButton = "DriveControls/AcceleratorButton";
-constexpr const char* brakeButton = "DriveControls/BrakeButton";
-constexpr const char* resetButton = "DriveControls/ResetButton";
-constexpr const char* steerLeftButton = "Steering/SteerLeftButton";
-constexpr const char* steerRightButton = "Steering/SteerRightButton";
-constexpr const char* fireButton = "RoboControls/FireButton";
-constexpr const char* rocketButton = "RoboControls/RocketButton";
-constexpr const char* grenadeButton = "RoboControls/GrenadeButton";
-constexpr const char* jumpButton = "RoboControls/JumpButton";
-constexpr const char* walkButton = "WalkPad/WalkForward";
-constexpr const char* leftButton = "WalkPad/TurnLeft";
-constexpr const char* rightButton = "WalkPad/TurnRight";
-
 // How the robot fights: its gun's sight, the ranges it keeps, how often it sends a rocket
 // or a grenade.
-constexpr float sightHeight = 2.2f;
-constexpr float sightReach = 40.0f;
 constexpr float engageRange = 30.0f;
 constexpr float closeEnough = 12.0f;
 constexpr float rocketRange = 25.0f;
@@ -54,36 +35,13 @@ constexpr float stuckDistance = 0.5f;
 
 // How the car goes: the distance at which the robot gets out (and back in past it), its
 // speeds on the straight and in a turn, and how long the robot walks where the car stuck.
-constexpr float driveRange = 60.0f;
+constexpr float driveRange = 40.0f;
+constexpr float finishMargin = 5.0f;
 constexpr float cruiseSpeed = 14.0f;
 constexpr float turningSpeed = 5.0f;
 constexpr float carTolerance = 5.0f;
 constexpr float carCornerReached = 4.0f;
 constexpr double walkAfterStuck = 8.0;
-
-Vec3 flat(const Vec3& v) { return Vec3(v.x, 0.0f, v.z); }
-
-float yawOf(const Vec3& direction) { return std::atan2(direction.x, direction.z); }
-
-// Signed turn from FACING to DIRECTION seen from above, in degrees; positive turns right.
-float turnDegrees(const Vec3& facing, const Vec3& direction) {
-    const float turn = std::remainder(yawOf(direction) - yawOf(facing), 2.0f * glm::pi<float>());
-    return glm::degrees(turn);
-}
-
-SceneObject* nearestTagged(const platform::Engine& engine, const std::string& tag,
-                           const Vec3& from) {
-    SceneObject* best = nullptr;
-    float bestDistance = 0.0f;
-    engine.forEachWithTag(tag, [&](SceneObject& candidate) {
-        const float d = glm::distance(flat(candidate.position()), flat(from));
-        if (!best || d < bestDistance) {
-            best = &candidate;
-            bestDistance = d;
-        }
-    });
-    return best;
-}
 
 }  // namespace
 
@@ -91,8 +49,8 @@ void Autoplay::step() {
     if (outcome_ != Outcome::Playing) return;
     noteOutcome();
     if (outcome_ != Outcome::Playing) return;
-    if (buttonShown(engine_, skipButton)) return fingers_.tap(skipButton);
-    if (buttonShown(engine_, okButton)) return fingers_.tap(okButton);
+    if (buttonShown(engine_, buttons::skip)) return fingers_.tap(buttons::skip);
+    if (buttonShown(engine_, buttons::ok)) return fingers_.tap(buttons::ok);
     auto* manager = game::levelManager(engine_);
     SceneObject* body = manager ? manager->activeCar.get() : nullptr;
     if (!body || !body->activeInHierarchy()) return;
@@ -103,7 +61,8 @@ void Autoplay::step() {
     if (inCar && lastCarAt_ && glm::distance(*lastCarAt_, at) < teleport)
         drivenMeters_ += glm::distance(flat(*lastCarAt_), flat(at));
     lastCarAt_ = inCar ? std::optional<Vec3>(at) : std::nullopt;
-    if (wantsCar(at, inCar) != inCar && buttonShown(engine_, inCar ? toRobotButton : toCarButton))
+    if (wantsCar(at, inCar) != inCar &&
+        buttonShown(engine_, inCar ? buttons::toRobot : buttons::toCar))
         return transform(inCar);
     if (inCar) return drive(*body);
     fight(*body);
@@ -115,14 +74,17 @@ void Autoplay::step() {
 bool Autoplay::wantsCar(const Vec3& at, bool inCar) const {
     if (engine_.timeSeconds() < walkUntil_) return false;
     const SceneObject* enemy = nearestEnemy(at);
-    const float reach = inCar ? engageRange : driveRange;
+    const SceneObject* goal = finish(at);
+    // On the way to a finish the robot fights only what is in its way.
+    const float carFrom = goal ? engageRange + finishMargin : driveRange;
+    const float reach = inCar ? engageRange : carFrom;
     if (enemy && glm::distance(flat(enemy->position()), flat(at)) < reach) return false;
-    return enemy || finish(at);
+    return enemy || goal;
 }
 
 void Autoplay::transform(bool inCar) {
     letGo();
-    fingers_.tap(inCar ? toRobotButton : toCarButton);
+    fingers_.tap(inCar ? buttons::toRobot : buttons::toCar);
     ++transformations_;
 }
 
@@ -135,18 +97,21 @@ void Autoplay::drive(SceneObject& car) {
     if (!goal) return letGo();
     const Vec3 heading = headingToward(at, goal->position(), carCornerReached);
     const float turn = turnDegrees(car.forward(), heading);
-    steer(turn > carTolerance ? 1 : turn < -carTolerance ? -1 : 0, steerLeftButton,
-          steerRightButton);
+    steer(engine_, fingers_,
+          turn > carTolerance    ? 1
+          : turn < -carTolerance ? -1
+                                 : 0,
+          buttons::steerLeft, buttons::steerRight);
     const auto* vehicle = car.getComponent<platform::DrivenVehicle>();
     const float speed = vehicle ? vehicle->forwardSpeed() : 0.0f;
     const float wanted = std::abs(turn) > 30.0f ? turningSpeed : cruiseSpeed;
     const bool accelerate = speed < wanted;
     const bool slowDown = speed > wanted + 2.0f;
     // Each pedal sets the throttle when pressed and clears it when let go: let go first.
-    if (!accelerate) hold(acceleratorButton, false);
-    if (!slowDown) hold(brakeButton, false);
-    hold(acceleratorButton, accelerate);
-    hold(brakeButton, slowDown);
+    if (!accelerate) hold(engine_, fingers_, buttons::accelerator, false);
+    if (!slowDown) hold(engine_, fingers_, buttons::brake, false);
+    hold(engine_, fingers_, buttons::accelerator, accelerate);
+    hold(engine_, fingers_, buttons::brake, slowDown);
     recoverCar(car, accelerate);
 }
 
@@ -168,7 +133,7 @@ void Autoplay::recoverCar(const SceneObject& car, bool pushing) {
         lastResetAt_.reset();
         return;
     }
-    fingers_.tap(resetButton);
+    fingers_.tap(buttons::reset);
     lastResetAt_ = car.position();
     upsideDownSince_ = -1.0;
 }
@@ -185,10 +150,10 @@ void Autoplay::noteOutcome() {
         outcome_ = Outcome::Won;
     } else if (gameplay->GameFailDialog && gameplay->GameFailDialog->activeInHierarchy()) {
         // A video puts the robot-car back in the fight, a few times.
-        if (revivesLeft_ > 0 && buttonShown(engine_, reviveButton)) {
+        if (revivesLeft_ > 0 && buttonShown(engine_, buttons::revive)) {
             --revivesLeft_;
-            fingers_.tap(reviveButton);
-        } else if (!buttonShown(engine_, reviveButton) || revivesLeft_ == 0) {
+            fingers_.tap(buttons::revive);
+        } else if (!buttonShown(engine_, buttons::revive) || revivesLeft_ == 0) {
             outcome_ = Outcome::Lost;
         }
     }
@@ -196,9 +161,10 @@ void Autoplay::noteOutcome() {
 }
 
 void Autoplay::letGo() {
-    for (const char* button : {fireButton, rocketButton, walkButton, leftButton, rightButton,
-                               acceleratorButton, brakeButton, steerLeftButton, steerRightButton})
-        hold(button, false);
+    for (const char* button :
+         {buttons::fire, buttons::rocket, buttons::walk, buttons::turnLeft, buttons::turnRight,
+          buttons::accelerator, buttons::brake, buttons::steerLeft, buttons::steerRight})
+        hold(engine_, fingers_, button, false);
 }
 
 void Autoplay::fight(SceneObject& robot) {
@@ -212,7 +178,7 @@ void Autoplay::fight(SceneObject& robot) {
     Vec3 heading = robot.forward();
     if (enemy && (!goal || enemyDistance < engageRange)) {
         const Vec3 toEnemy = flat(enemy->position() - at);
-        if (sightMeets(robot, *enemy)) {
+        if (sightMeets(engine_, robot, *enemy)) {
             heading = toEnemy;
             fire = std::abs(turnDegrees(robot.forward(), toEnemy)) < 3.0f;
             walk = enemyDistance > closeEnough;
@@ -222,32 +188,33 @@ void Autoplay::fight(SceneObject& robot) {
             heading = headingToward(at, enemy->position(), cornerReached);
             walk = enemyDistance > grenadeRange / 2;
             if (enemyDistance < grenadeRange && now >= nextGrenade_) {
-                fingers_.tap(grenadeButton);
+                fingers_.tap(buttons::grenade);
                 nextGrenade_ = now + grenadeInterval;
             }
         }
         // Rockets home on what the gun cannot reach and finish what it can.
-        if (enemyDistance < rocketRange && now >= nextRocket_ && buttonShown(engine_, rocketButton)) {
-            hold(rocketButton, true);
+        if (enemyDistance < rocketRange && now >= nextRocket_ &&
+            buttonShown(engine_, buttons::rocket)) {
+            hold(engine_, fingers_, buttons::rocket, true);
             nextRocket_ = now + rocketInterval;
         }
     } else if (goal) {
         heading = headingToward(at, goal->position(), cornerReached);
         walk = true;
     }
-    if (buttonHeld(engine_, rocketButton) && now >= nextRocket_ - rocketInterval + 0.3)
-        hold(rocketButton, false);
-    hold(fireButton, fire);
+    if (buttonHeld(engine_, buttons::rocket) && now >= nextRocket_ - rocketInterval + 0.3)
+        hold(engine_, fingers_, buttons::rocket, false);
+    hold(engine_, fingers_, buttons::fire, fire);
     const bool dodging = dodgeWhenHit(robot, fire);
     if (now < jumpUntil_) {
-        steer(1, leftButton, rightButton);
+        steer(engine_, fingers_, 1, buttons::turnLeft, buttons::turnRight);
     } else if (dodging) {
-        steer(dodgeSide_, leftButton, rightButton);
+        steer(engine_, fingers_, dodgeSide_, buttons::turnLeft, buttons::turnRight);
     } else {
         turnToward(robot, heading, fire ? 1.0f : 3.0f);
     }
     walk = dodging || (walk && std::abs(turnDegrees(robot.forward(), heading)) < 45.0f);
-    hold(walkButton, walk);
+    hold(engine_, fingers_, buttons::walk, walk);
     watchForStuck(at, walk);
 }
 
@@ -264,51 +231,40 @@ SceneObject* Autoplay::finish(const Vec3& from) const {
 
 Vec3 Autoplay::headingToward(const Vec3& from, const Vec3& goal, float cornerReach) {
     const double now = engine_.timeSeconds();
-    const bool reached =
-        pathCorner_ && glm::distance(flat(*pathCorner_), flat(from)) < cornerReach;
+    const bool reached = pathCorner_ && glm::distance(flat(*pathCorner_), flat(from)) < cornerReach;
     if (!pathCorner_ || reached || now >= nextPath_) {
         nextPath_ = now + replanInterval;
         pathCorner_ = goal;
-        if (auto* navigation = engine_.service<platform::Navigation>())
-            for (const Vec3& corner : navigation->navigator().findPath(from, goal))
-                if (glm::distance(flat(corner), flat(from)) >= cornerReach) {
-                    pathCorner_ = corner;
-                    break;
-                }
+        for (const Vec3& corner : pathToward(from, goal))
+            if (glm::distance(flat(corner), flat(from)) >= cornerReach) {
+                pathCorner_ = corner;
+                break;
+            }
     }
     return flat(*pathCorner_ - from);
 }
 
-bool Autoplay::sightMeets(const SceneObject& robot, const SceneObject& enemy) const {
-    auto* world = engine_.service<platform::PhysicsWorld>();
-    if (!world) return false;
-    const Vec3 toEnemy = flat(enemy.position() - robot.position());
-    const float length = glm::length(toEnemy);
-    if (length < 1e-3f) return false;
-    const Vec3 eye = robot.position() + Vec3(0.0f, sightHeight, 0.0f);
-    const auto hit = world->raycast(eye, toEnemy / length, sightReach);
-    return hit && hit->object && hit->object->tag() == game::tags::Enemy;
+// The way to GOAL along the mesh; a goal up on a roof or a ledge that no way climbs to is
+// reached at the foot of it, the nearest ground at the player's own level.
+std::vector<Vec3> Autoplay::pathToward(const Vec3& from, const Vec3& goal) const {
+    constexpr float footReach = 14.0f;
+    constexpr float levelHeight = 2.5f;
+    auto* navigation = engine_.service<platform::Navigation>();
+    if (!navigation) return {};
+    const auto& navigator = navigation->navigator();
+    auto corners = navigator.findPath(from, goal);
+    if (!corners.empty()) return corners;
+    const auto foot = navigator.nearestPoint(Vec3(goal.x, from.y, goal.z), footReach, levelHeight);
+    return foot ? navigator.findPath(from, *foot) : corners;
 }
 
 void Autoplay::turnToward(const SceneObject& robot, const Vec3& direction, float tolerance) {
     const float turn = turnDegrees(robot.forward(), direction);
-    steer(turn > tolerance ? 1 : turn < -tolerance ? -1 : 0, leftButton, rightButton);
-}
-
-// Each pad or steering button sets the turn when pressed and clears it when let go, so the
-// other thumb lets go first.
-void Autoplay::steer(int side, const char* left, const char* right) {
-    if (side <= 0) hold(right, false);
-    if (side >= 0) hold(left, false);
-    if (side > 0) hold(right, true);
-    if (side < 0) hold(left, true);
-}
-
-// The screen tells what is held: a button that hid meanwhile was let go of.
-void Autoplay::hold(const std::string& button, bool down) {
-    if (down == buttonHeld(engine_, button)) return;
-    if (down && buttonShown(engine_, button)) fingers_.press(button);
-    if (!down) fingers_.release(button);
+    steer(engine_, fingers_,
+          turn > tolerance    ? 1
+          : turn < -tolerance ? -1
+                              : 0,
+          buttons::turnLeft, buttons::turnRight);
 }
 
 // Hit while it cannot shoot back: out of the line of fire, turning aside as it goes, each
@@ -342,7 +298,7 @@ bool Autoplay::stuckWhile(const Vec3& at, bool trying) {
 // Walking without getting anywhere: jump, and turn aside for a moment.
 void Autoplay::watchForStuck(const Vec3& at, bool walking) {
     if (!stuckWhile(at, walking)) return;
-    fingers_.tap(jumpButton);
+    fingers_.tap(buttons::jump);
     jumpUntil_ = engine_.timeSeconds() + 0.5;
     pathCorner_.reset();
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/Fingers.h"
+#include "app/autoplay/LevelPlayer.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -21,18 +23,16 @@ namespace app {
 // see past, dodges when hit where it cannot shoot back, jumps when stuck, and watches the
 // revive video when the level is lost, up to three times. It looks at the game as the screen
 // shows it; it changes it only with FINGERS.
-class Autoplay {
+class Autoplay : public LevelPlayer {
 public:
-    enum class Outcome { Playing, Won, Lost };
-
     Autoplay(platform::Engine& engine, Fingers& fingers) : engine_(engine), fingers_(fingers) {}
 
     // One frame's look and touch; call it before each frame runs.
-    void step();
-    Outcome outcome() const { return outcome_; }
-    int deaths() const { return deaths_; }
-    int transformations() const { return transformations_; }
-    float drivenMeters() const { return drivenMeters_; }
+    void step() override;
+    Outcome outcome() const override { return outcome_; }
+    int deaths() const override { return deaths_; }
+    int transformations() const override { return transformations_; }
+    float drivenMeters() const override { return drivenMeters_; }
 
 private:
     bool wantsCar(const platform::Vec3& at, bool inCar) const;
@@ -45,12 +45,10 @@ private:
     // The heading to take toward GOAL along the mesh.
     platform::Vec3 headingToward(const platform::Vec3& from, const platform::Vec3& goal,
                                  float cornerReach);
-    bool sightMeets(const platform::SceneObject& robot, const platform::SceneObject& enemy) const;
+    std::vector<platform::Vec3> pathToward(const platform::Vec3& from,
+                                           const platform::Vec3& goal) const;
     void turnToward(const platform::SceneObject& robot, const platform::Vec3& direction,
                     float tolerance);
-    // -1 left, 0 straight, 1 right, with the LEFT and RIGHT buttons.
-    void steer(int side, const char* left, const char* right);
-    void hold(const std::string& button, bool down);
     void letGo();
     bool stuckWhile(const platform::Vec3& at, bool trying);
     void watchForStuck(const platform::Vec3& at, bool walking);

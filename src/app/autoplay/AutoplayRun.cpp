@@ -1,12 +1,14 @@
 #include "app/autoplay/AutoplayRun.h"
 
 #include <iomanip>
+#include <memory>
 #include <sstream>
 
 #include "app/FrontEnd.h"
 #include "app/GameRun.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/KeyFingers.h"
+#include "app/autoplay/StandingPlayer.h"
 #include "app/autoplay/StateDigest.h"
 #include "game/PreferenceKeys.h"
 #include "level/GameplayScript.h"
@@ -22,7 +24,7 @@ constexpr double stuckSeconds = 180.0;
 }  // namespace
 
 int runAutoplayLevel(const std::filesystem::path& assetsDir, int level, double limitSeconds,
-                     std::ostream& out, FrontEnd* frontEnd) {
+                     std::ostream& out, FrontEnd* frontEnd, AutoplayPlayer player) {
     auto store = platform::PreferenceStore::inMemory();
     store->setInt(game::keys::CurrentLevel, level);
     GameRun run(assetsDir, *store, platform::LocalAds::Mode::Scripted);
@@ -31,12 +33,19 @@ int runAutoplayLevel(const std::filesystem::path& assetsDir, int level, double l
     platform::Engine& engine = run.engine();
     engine.loadSceneNow("Gameplay");
     KeyFingers fingers(engine);
-    Autoplay autoplay(engine, fingers);
+    std::unique_ptr<LevelPlayer> playing;
+    if (player == AutoplayPlayer::StandingAtSpawn)
+        playing = std::make_unique<StandingPlayer>(engine, fingers);
+    else
+        playing = std::make_unique<Autoplay>(engine, fingers);
+    LevelPlayer& autoplay = *playing;
+    // The one who stands plays the whole time: it may wait for what comes to it.
+    const double stuckAfter = player == AutoplayPlayer::Autoplay ? stuckSeconds : limitSeconds;
     double levelStart = -1.0;
     double lastKill = 0.0;
     int kills = 0;
-    while (autoplay.outcome() == Autoplay::Outcome::Playing &&
-           engine.timeSeconds() < limitSeconds && engine.timeSeconds() - lastKill < stuckSeconds &&
+    while (autoplay.outcome() == LevelPlayer::Outcome::Playing &&
+           engine.timeSeconds() < limitSeconds && engine.timeSeconds() - lastKill < stuckAfter &&
            !(frontEnd && frontEnd->closed())) {
         autoplay.step();
         playFrame(engine, frontEnd, frameSeconds);
@@ -48,14 +57,14 @@ int runAutoplayLevel(const std::filesystem::path& assetsDir, int level, double l
             lastKill = engine.timeSeconds();
         }
     }
-    const bool won = autoplay.outcome() == Autoplay::Outcome::Won;
+    const bool won = autoplay.outcome() == LevelPlayer::Outcome::Won;
     const double played = levelStart < 0.0 ? 0.0 : engine.timeSeconds() - levelStart;
     std::ostringstream line;
     line << "level " << level << ": " << (won ? "won" : "lost") << ' ' << std::fixed
-         << std::setprecision(1) << played << " s " << game::GameplayScript::EnemyKill
-         << " kills " << autoplay.deaths() << " deaths\n"
-         << "car: " << autoplay.transformations() << " transformations "
-         << std::setprecision(0) << autoplay.drivenMeters() << " m driven";
+         << std::setprecision(1) << played << " s " << game::GameplayScript::EnemyKill << " kills "
+         << autoplay.deaths() << " deaths\n"
+         << "car: " << autoplay.transformations() << " transformations " << std::setprecision(0)
+         << autoplay.drivenMeters() << " m driven";
     out << line.str() << '\n'
         << "digest " << std::hex << std::setw(16) << std::setfill('0') << stateDigest(engine)
         << std::dec << '\n';

@@ -81,11 +81,12 @@ int runWindowed(const WindowedOptions& options, std::ostream& out, std::ostream&
     auto& window = *std::get<std::unique_ptr<GameWindow>>(opened);
     registerAllClasses();
     WindowFrontEnd frontEnd(window, options.render, options.framesPerSecond, options.screenshot);
-    const int result = options.script ? playScript(options, frontEnd, out)
-                       : options.autoplayLevel
-                           ? runAutoplayLevel(options.assetsDir, *options.autoplayLevel,
-                                              options.autoplayTimeLimit, out, &frontEnd)
-                           : playGame(options, frontEnd, out);
+    const int result =
+        options.script ? playScript(options, frontEnd, out)
+        : options.autoplayLevel
+            ? runAutoplayLevel(options.assetsDir, *options.autoplayLevel, options.autoplayTimeLimit,
+                               out, &frontEnd, options.autoplayPlayer)
+            : playGame(options, frontEnd, out);
     if (options.screenshot && !frontEnd.screenshotWritten()) {
         err << "robocar: the screenshot " << options.screenshot->file.string()
             << " was not written\n";

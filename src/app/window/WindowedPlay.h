@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 
+#include "app/autoplay/AutoplayRun.h"
 #include "app/render/SceneRenderer.h"
 #include "app/window/GameWindow.h"
 #include "app/window/WindowFrontEnd.h"
@@ -22,6 +23,7 @@ struct WindowedOptions {
     // The autoplay playing this level in the window, for a person to watch.
     std::optional<int> autoplayLevel;
     double autoplayTimeLimit = 900.0;
+    AutoplayPlayer autoplayPlayer = AutoplayPlayer::Autoplay;
 };
 
 // Plays in a window until it is closed, the game quits, the screenshot is taken or the
