@@ -29,25 +29,47 @@ std::string shortestText(float value) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceFile> file, PreferenceMap values,
-                                 std::optional<std::string> saveFailure)
-    : file_(std::move(file)), values_(std::move(values)), saveFailure_(std::move(saveFailure)) {}
+PreferenceStore::PreferenceStore(std::optional<std::filesystem::path> unopened)
+    : unopened_(std::move(unopened)) {}
 
 std::unique_ptr<PreferenceStore> PreferenceStore::inMemory() {
-    return std::unique_ptr<PreferenceStore>(new PreferenceStore(nullptr, {}));
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::nullopt));
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::openFile(const std::filesystem::path& path) {
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore(path));
+    store->tryOpen();
+    return store;
+}
+
+bool PreferenceStore::tryOpen() {
+    const std::filesystem::path& path = *unopened_;
     try {
         if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
         PreferenceFile::Opened opened = openMovingAsideInvalid(path);
-        return std::unique_ptr<PreferenceStore>(
-            new PreferenceStore(std::move(opened.file), std::move(opened.values)));
+        // What the run changed before the file opened holds over what the file had.
+        for (const auto& key : dirty_) {
+            auto changed = values_.find(key);
+            if (changed == values_.end())
+                opened.values.erase(key);
+            else
+                opened.values.insert_or_assign(key, changed->second);
+        }
+        values_ = std::move(opened.values);
+        file_ = std::move(opened.file);
+        unopened_.reset();
+        return true;
     } catch (const std::exception& error) {
-        std::string failure = "cannot use '" + path.string() + "' (" + error.what() + ")";
-        noticeLine("Saving failed: " + failure + "; progress is kept in memory for this run only");
-        return std::unique_ptr<PreferenceStore>(new PreferenceStore(nullptr, {}, failure));
+        saveFailed("cannot use '" + path.string() + "' (" + error.what() + ")");
+        return false;
     }
+}
+
+void PreferenceStore::saveFailed(const std::string& why) {
+    // Commits run every frame: one line when saving starts to fail, not one per frame.
+    if (!saveFailure_)
+        noticeLine("Saving failed: " + why + "; the game keeps the changes and retries");
+    saveFailure_ = why;
 }
 
 PreferenceStore::~PreferenceStore() { save(); }
@@ -127,15 +149,12 @@ void PreferenceStore::save() {
 }
 
 void PreferenceStore::write() {
+    if (unopened_ && !tryOpen()) return;
     if (file_) {
         try {
             file_->write(dirty_, values_);
         } catch (const std::exception& error) {
-            // Commits run every frame: one line when saving starts to fail, not one per frame.
-            if (!saveFailure_)
-                noticeLine(std::string("Saving failed (") + error.what() +
-                           "); the game keeps the changes and retries");
-            saveFailure_ = error.what();
+            saveFailed(error.what());
             return;
         }
         if (saveFailure_) noticeLine("Saving works again: every change is saved");

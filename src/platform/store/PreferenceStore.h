@@ -31,9 +31,11 @@ public:
     // (PATH + ".corrupt-" + a timestamp, never overwriting an existing file) with ONE clear log
     // line through platform::logLine naming both paths, and play goes on with an empty store at
     // PATH. Rows of an unknown kind and tables or indexes the store does not use are kept as
-    // they are, with one log line. Creates missing parent folders. Returns an in-memory store
-    // if the file cannot be opened at all (read-only folder), with a notice line and
-    // saveFailure() set for the whole run: the game never stops for its store.
+    // they are, with one log line. Creates missing parent folders. A file that cannot be
+    // opened (another connection's lock, a read-only folder) is retried like a failing save,
+    // with a notice line and saveFailure() set meanwhile: the game plays on in memory, and
+    // the first open that works reads the file with the run's changes over it and saves them.
+    // The game never stops for its store.
     static std::unique_ptr<PreferenceStore> openFile(const std::filesystem::path& path);
     ~PreferenceStore();  // saves pending writes (quit)
     PreferenceStore(const PreferenceStore&) = delete;
@@ -73,15 +75,17 @@ public:
     void sceneUnloading() override { save(); }
 
 private:
-    PreferenceStore(std::unique_ptr<PreferenceFile> file, PreferenceMap values,
-                    std::optional<std::string> saveFailure = std::nullopt);
+    explicit PreferenceStore(std::optional<std::filesystem::path> unopened);
+    bool tryOpen();
+    void saveFailed(const std::string& why);
     void set(const std::string& key, PreferenceValue value);
     void markChanged(const std::string& key);
     void write();
     template <typename T>
     const T* find(const std::string& key) const;
 
-    std::unique_ptr<PreferenceFile> file_;  // null when kept in memory only
+    std::optional<std::filesystem::path> unopened_;  // the file, until it opens
+    std::unique_ptr<PreferenceFile> file_;           // null while kept in memory
     PreferenceMap values_;
     std::unordered_set<std::string> dirty_;  // every key changed since the last write
     std::unordered_set<std::string> deferredKeys_;

@@ -176,10 +176,42 @@ TEST_F(PreferenceFileTest, UncreatableFileFallsBackToMemoryWithOneLogLine) {
 
     store->setInt("volume", 8);
     store->commit();
+    store->commit();
     EXPECT_EQ(store->getInt("volume", 0), 8);
-    EXPECT_EQ(store->pendingCount(), 0u);
+    EXPECT_EQ(store->pendingCount(), 1u) << "kept for the next try";
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(store->saveFailure().has_value()) << "nothing of the run reaches a file";
+}
+
+// Two copies of the game on a first run: the other one creates the file and holds its lock
+// while this one opens. Opening is retried with each save, and the first that works keeps
+// what the file held and writes what this run changed meanwhile.
+TEST_F(PreferenceFileTest, AFileLockedAtOpeningIsOpenedByALaterSave) {
+    auto other = std::make_unique<SqliteDatabase>(storePath());
+    other->execute("BEGIN EXCLUSIVE");
+    other->execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
+    other->execute("INSERT INTO preferences VALUES('theirs', 0, 7), ('both', 0, 1)");
+    LogCapture log;
+    ::testing::internal::CaptureStderr();
+    auto store = PreferenceStore::openFile(storePath());
+    store->setInt("mine", 5);
+    store->setInt("both", 2);
+    store->commit();
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(console.find("Saving failed"), std::string::npos) << console;
+    EXPECT_TRUE(store->saveFailure().has_value());
+    EXPECT_EQ(log.lines().size(), 1u);
+
+    other->execute("COMMIT");
+    other.reset();
+    store->commit();
+    EXPECT_FALSE(store->saveFailure().has_value());
+    EXPECT_TRUE(log.contains("Saving works again"));
+    EXPECT_EQ(store->getInt("theirs", 0), 7) << "the file's values are read once it opens";
+    auto crashed = PreferenceStore::openFile(copyAsCrashLeavesIt(storePath(), folder_ / "a"));
+    EXPECT_EQ(crashed->getInt("theirs", 0), 7);
+    EXPECT_EQ(crashed->getInt("mine", 0), 5);
+    EXPECT_EQ(crashed->getInt("both", 0), 2);
 }
 
 // A value column that does not hold its row's kind (a hand-edited file, an older tool) is
