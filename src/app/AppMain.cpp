@@ -35,7 +35,11 @@ WindowedOptions windowedOptions(const CommandLine& line) {
     options.dataDir = dataDir(line.dataDir);
     options.window = {line.windowWidth, line.windowHeight, line.fullscreen,
                       line.gles || glesOnly ? GlDialect::Es30 : GlDialect::Core33};
-    options.render.shadows = line.shadows;
+    // Low quality draws without shadows and leaves edges jagged.
+    if (!line.shadows)
+        options.render = lowQuality;
+    else if (!line.multisampling)
+        options.render.edges = EdgeSmoothing::Method::PostPass;
     options.framesPerSecond = line.framesPerSecond;
     if (line.scriptFile) options.script = *line.scriptFile;
     if (line.screenshotFile) options.screenshot = {*line.screenshotFile, line.screenshotAfter};

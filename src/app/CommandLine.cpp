@@ -61,8 +61,8 @@ int wholeNumber(const std::string& option, const std::string& text, int low, int
         used = 0;
     }
     if (used == 0 || used != text.size() || value < low || value > high)
-        throw BadCommandLine(option + " needs a whole number from " + std::to_string(low) +
-                             " to " + std::to_string(high) + ", not " + text);
+        throw BadCommandLine(option + " needs a whole number from " + std::to_string(low) + " to " +
+                             std::to_string(high) + ", not " + text);
     return value;
 }
 
@@ -87,14 +87,15 @@ double seconds(const std::string& option, const std::string& text) {
 }
 
 // The window's options; false when ARG is none of them.
-bool parseWindowOption(Arguments& in, const std::string& arg, CommandLine& line,
-                       bool& afterGiven) {
+bool parseWindowOption(Arguments& in, const std::string& arg, CommandLine& line, bool& afterGiven) {
     if (arg == "--fullscreen") {
         line.fullscreen = true;
     } else if (arg == "--gles") {
         line.gles = true;
     } else if (arg == "--no-shadows") {
         line.shadows = false;
+    } else if (arg == "--no-multisampling") {
+        line.multisampling = false;
     } else if (auto size = in.valueOf("--window", arg)) {
         windowSize(*size, line);
     } else if (auto fps = in.valueOf("--fps", arg)) {
@@ -117,8 +118,11 @@ bool parseWindowOption(Arguments& in, const std::string& arg, CommandLine& line,
 const char* usageText() {
     return "usage:\n"
            "  robocar [--window WxH] [--fullscreen] [--fps N] [--gles] [--no-shadows]\n"
-           "          [--script FILE] [--screenshot PATH --after SECONDS] [--data-dir PATH]\n"
-           "      play in a window (1280x720 unless told; --fps 0 runs uncapped);\n"
+           "          [--no-multisampling] [--script FILE] [--screenshot PATH --after SECONDS]\n"
+           "          [--data-dir PATH]\n"
+           "      play in a window (1280x720 unless told; --fps 0 runs uncapped; --no-shadows\n"
+           "      is the low quality: no shadows, jagged edges; --no-multisampling smooths\n"
+           "      edges with a post pass);\n"
            "      --script plays a scenario script in it, --screenshot writes a PNG of the\n"
            "      frame at that time, stepping fixed 1/60 s frames, and quits\n"
            "  robocar scenario [--store PATH] [--verbose] FILE...\n"

@@ -22,13 +22,14 @@ struct CommandLine {
     // The window.
     int windowWidth = 1280;  // --window WxH
     int windowHeight = 720;
-    bool fullscreen = false;                     // --fullscreen
-    int framesPerSecond = 60;                    // --fps N, 0 uncapped
-    bool gles = false;                           // --gles
-    bool shadows = true;                         // --no-shadows
-    std::optional<std::string> scriptFile;       // --script FILE
-    std::optional<std::string> screenshotFile;   // --screenshot PATH
-    double screenshotAfter = 0.0;                // --after SECONDS
+    bool fullscreen = false;                    // --fullscreen
+    int framesPerSecond = 60;                   // --fps N, 0 uncapped
+    bool gles = false;                          // --gles
+    bool shadows = true;                        // --no-shadows: the low quality, edges too
+    bool multisampling = true;                  // --no-multisampling: post-pass smoothing
+    std::optional<std::string> scriptFile;      // --script FILE
+    std::optional<std::string> screenshotFile;  // --screenshot PATH
+    double screenshotAfter = 0.0;               // --after SECONDS
 };
 
 // The command line without the program name; a text with the reason when it is not valid.

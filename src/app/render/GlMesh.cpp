@@ -12,6 +12,7 @@ struct LitVertex {
     platform::Vec3 position;
     platform::Vec2 uv;
     platform::Vec3 normal;
+    float occlusion;
 };
 
 // Every face of a procedural mesh has vertices of its own, so each vertex can carry its
@@ -19,7 +20,7 @@ struct LitVertex {
 std::vector<LitVertex> withFaceNormals(const platform::MeshData& mesh) {
     std::vector<LitVertex> out;
     out.reserve(mesh.vertices.size());
-    for (const auto& v : mesh.vertices) out.push_back({v.position, v.uv, platform::Vec3(0, 1, 0)});
+    for (const auto& v : mesh.vertices) out.push_back({v.position, v.uv, platform::Vec3(0, 1, 0), v.occlusion});
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         LitVertex& a = out[mesh.indices[i]];
         LitVertex& b = out[mesh.indices[i + 1]];
@@ -52,6 +53,9 @@ GlMesh::GlMesh(const platform::MeshData& mesh)
     gl::glEnableVertexAttribArray(6);
     gl::glVertexAttribPointer(6, 3, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offsetof(LitVertex, normal)));
+    gl::glEnableVertexAttribArray(7);
+    gl::glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(LitVertex, occlusion)));
     gl::glGenBuffers(1, &indices_);
     gl::glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     gl::glBufferData(GL_ELEMENT_ARRAY_BUFFER,

@@ -13,7 +13,7 @@ namespace app {
 class GlMesh {
 public:
     // Vertex attributes: 0 position, 1 texture coordinate, 2..5 the instance's model matrix,
-    // 6 the normal of the vertex's face.
+    // 6 the normal of the vertex's face, 7 the vertex's occlusion.
     explicit GlMesh(const platform::MeshData& mesh);
     ~GlMesh();
     GlMesh(const GlMesh&) = delete;

@@ -1,24 +1,28 @@
 #include "app/render/SceneRenderer.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/render/ScreenQuad.h"
 #include "app/render/WorldShaders.h"
 #include "platform/render/Material.h"
+#include "platform/render/ShadowFit.h"
 #include "platform/render/ProceduralTextures.h"
 
 namespace app {
 
 namespace {
 
-// 8.5 texels a unit over the sun's view: the filtered edge stays soft, and the map costs a
-// quarter of what twice the size would on a software rasteriser.
+// About ten texels a unit over the fitted view: with the filter, a car's shadow is a soft
+// shape; twice the size would cost four times as much on a software rasteriser.
 constexpr int shadowMapSize = 1024;
-// The sun's view covers this far around the point the camera looks at.
+// Shadows reach this far from the eye, fading out over the last stretch so the end of the
+// map never shows.
 constexpr float shadowReach = 60.0f;
-constexpr float shadowFocusAhead = 25.0f;
+constexpr float shadowFadeFrom = 45.0f;
+// The normal offset of the lookup, in texels: enough to clear acne on a surface at a slant.
+constexpr float shadowNormalTexels = 1.5f;
 constexpr int sparkFloats = 9;
 
 platform::TextureImage whitePixel() {
@@ -31,19 +35,6 @@ void setVec3(GLint location, const platform::Vec3& v) { gl::glUniform3f(location
 
 void setMatrix(GLint location, const glm::mat4& m) {
     gl::glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m));
-}
-
-GLuint quadArray(GLuint& buffer) {
-    const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
-    GLuint array = 0;
-    gl::glGenVertexArrays(1, &array);
-    gl::glBindVertexArray(array);
-    gl::glGenBuffers(1, &buffer);
-    gl::glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    gl::glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-    gl::glEnableVertexAttribArray(0);
-    gl::glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    return array;
 }
 
 // Nearest first, within each batch and from batch to batch: the depth test then rejects
@@ -68,8 +59,16 @@ void sortNearestFirst(platform::DrawList& list) {
     list.batches = std::move(sorted);
 }
 
-platform::Vec3 cameraForward(const platform::CameraView& camera) {
-    return {-camera.view[0][2], -camera.view[1][2], -camera.view[2][2]};
+struct Fog {
+    float start;
+    float end;
+};
+
+// A level's own fog, or one that thickens from a tenth to half of the far clip.
+Fog fogOf(const platform::Lighting& lighting, const platform::CameraView& camera) {
+    if (lighting.fogEnd > lighting.fogStart && lighting.fogEnd > 0.0f)
+        return {lighting.fogStart, lighting.fogEnd};
+    return {camera.farClip * 0.1f, camera.farClip * 0.5f};
 }
 
 }  // namespace
@@ -81,7 +80,8 @@ SceneRenderer::SceneRenderer(GlDialect dialect, const RenderSettings& settings)
       shadow_(dialect, shaders::shadowVertex, shaders::shadowFragment),
       sky_(dialect, shaders::skyVertex, shaders::skyFragment),
       sparks_(dialect, shaders::sparkVertex, shaders::sparkFragment),
-      white_(std::make_unique<GlTexture>(whitePixel(), GlTexture::Wrap::Repeat, false)) {
+      white_(std::make_unique<GlTexture>(whitePixel(), GlTexture::Wrap::Repeat, false)),
+      edges_(dialect, settings.edges) {
     screenQuad_ = quadArray(screenQuadBuffer_);
     sparkArray_ = quadArray(sparkCorners_);
     gl::glGenBuffers(1, &sparkInstances_);
@@ -89,9 +89,9 @@ SceneRenderer::SceneRenderer(GlDialect dialect, const RenderSettings& settings)
     // Per spark: centre and size, colour and alpha, hardness of its edge.
     for (GLuint attribute : {1u, 2u, 3u}) {
         gl::glEnableVertexAttribArray(attribute);
-        gl::glVertexAttribPointer(attribute, attribute == 3u ? 1 : 4, GL_FLOAT, GL_FALSE,
-                                  sparkFloats * sizeof(float),
-                                  reinterpret_cast<const void*>((attribute - 1) * 4 * sizeof(float)));
+        gl::glVertexAttribPointer(
+            attribute, attribute == 3u ? 1 : 4, GL_FLOAT, GL_FALSE, sparkFloats * sizeof(float),
+            reinterpret_cast<const void*>((attribute - 1) * 4 * sizeof(float)));
         gl::glVertexAttribDivisor(attribute, 1);
     }
     gl::glBindVertexArray(0);
@@ -139,47 +139,42 @@ const GlTexture& SceneRenderer::textureFor(const std::string& name) {
     if (found == textures_.end()) {
         const platform::TextureImage image = platform::proceduralTexture(name);
         found = textures_
-                    .emplace(name, image.width ? std::make_unique<GlTexture>(
-                                                     image, GlTexture::Wrap::Repeat)
-                                               : nullptr)
+                    .emplace(name, image.width
+                                       ? std::make_unique<GlTexture>(image, GlTexture::Wrap::Repeat)
+                                       : nullptr)
                     .first;
     }
     return found->second ? *found->second : *white_;
 }
 
-glm::mat4 SceneRenderer::sunViewProjection(const platform::CameraView& camera,
-                                           const platform::Lighting& lighting) const {
-    const platform::Vec3 focus = camera.eye + cameraForward(camera) * shadowFocusAhead;
-    const platform::Vec3 up =
-        std::abs(lighting.towardSun.y) > 0.99f ? platform::Vec3(0, 0, 1) : platform::Vec3(0, 1, 0);
-    const glm::mat4 view = glm::lookAt(focus + lighting.towardSun * 150.0f, focus, up);
-    return glm::ortho(-shadowReach, shadowReach, -shadowReach, shadowReach, 1.0f, 320.0f) * view;
-}
-
 void SceneRenderer::draw(const platform::Engine& engine, const Viewport& viewport,
                          const platform::DrawnPoses* poses) {
     stats_ = {};
-    const float aspect = viewport.height > 0
-                             ? static_cast<float>(viewport.width) / static_cast<float>(viewport.height)
-                             : 1.0f;
+    const float aspect = viewport.height > 0 ? static_cast<float>(viewport.width) /
+                                                   static_cast<float>(viewport.height)
+                                             : 1.0f;
     platform::DrawList list = platform::collectDrawList(engine, aspect, poses);
     sortNearestFirst(list);
     camera_ = list.hasCamera ? std::optional(list.camera) : std::nullopt;
-    const platform::Lighting lighting = platform::sceneLighting(engine);
-    const glm::mat4 sun = list.hasCamera ? sunViewProjection(list.camera, lighting) : glm::mat4(1);
-    if (list.hasCamera && settings_.shadows) drawShadows(list, sun);
+    const platform::Lighting lighting = platform::sceneLighting(engine, list.camera.eye);
+    const platform::ShadowFit sun =
+        list.hasCamera ? platform::fitShadowMap(list.camera, lighting.towardSun, shadowReach,
+                                                shadowMapSize)
+                       : platform::ShadowFit{};
+    if (list.hasCamera && settings_.shadows) drawShadows(list, sun.viewProjection);
 
-    gl::glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    gl::glViewport(0, 0, viewport.width, viewport.height);
+    edges_.beginScene(viewport);
     gl::glDepthMask(GL_TRUE);
     gl::glClearColor(lighting.skyHorizon.x, lighting.skyHorizon.y, lighting.skyHorizon.z, 1.0f);
     gl::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!list.hasCamera) return;
-    drawWorld(list, lighting, sun);
-    // Last of the solid things: the sky is only worked out where nothing else was drawn.
-    drawSky(list, lighting);
-    drawSparks(list);
-    stats_.objectsDrawn = list.objectCount;
+    if (list.hasCamera) {
+        drawWorld(list, lighting, sun);
+        // Last of the solid things: the sky is only worked out where nothing else was drawn.
+        drawSky(list, lighting);
+        drawSparks(list);
+        stats_.objectsDrawn = list.objectCount;
+    }
+    edges_.endScene();
 }
 
 void SceneRenderer::drawShadows(const platform::DrawList& list, const glm::mat4& sun) {
@@ -190,8 +185,9 @@ void SceneRenderer::drawShadows(const platform::DrawList& list, const glm::mat4&
     gl::glEnable(GL_DEPTH_TEST);
     gl::glDepthFunc(GL_LESS);
     gl::glDisable(GL_CULL_FACE);
+    // A little slope-scaled offset; the lookup's normal offset does the rest.
     gl::glEnable(GL_POLYGON_OFFSET_FILL);
-    gl::glPolygonOffset(2.0f, 4.0f);
+    gl::glPolygonOffset(1.5f, 2.0f);
     shadow_.use();
     setMatrix(shadow_.uniform("sunViewProjection"), sun);
     for (const auto& batch : list.batches) {
@@ -221,7 +217,7 @@ void SceneRenderer::drawSky(const platform::DrawList& list, const platform::Ligh
 }
 
 void SceneRenderer::drawWorld(const platform::DrawList& list, const platform::Lighting& lighting,
-                              const glm::mat4& sun) {
+                              const platform::ShadowFit& sun) {
     gl::glEnable(GL_DEPTH_TEST);
     gl::glDepthFunc(GL_LESS);
     gl::glEnable(GL_CULL_FACE);
@@ -230,19 +226,26 @@ void SceneRenderer::drawWorld(const platform::DrawList& list, const platform::Li
     gl::glFrontFace(GL_CW);
     lit_.use();
     setMatrix(lit_.uniform("viewProjection"), list.camera.projection * list.camera.view);
-    setMatrix(lit_.uniform("sunViewProjection"), sun);
+    setMatrix(lit_.uniform("sunViewProjection"), sun.viewProjection);
     setVec3(lit_.uniform("towardSun"), lighting.towardSun);
     setVec3(lit_.uniform("sunColour"), lighting.color);
-    setVec3(lit_.uniform("ambient"), lighting.ambient);
+    setVec3(lit_.uniform("skyColour"), lighting.ambient);
+    setVec3(lit_.uniform("groundColour"), lighting.groundLight);
     setVec3(lit_.uniform("eye"), list.camera.eye);
     setVec3(lit_.uniform("fogColour"), lighting.skyHorizon);
-    gl::glUniform1f(lit_.uniform("fogStart"), list.camera.farClip * 0.1f);
-    gl::glUniform1f(lit_.uniform("fogEnd"), list.camera.farClip * 0.5f);
+    const Fog fog = fogOf(lighting, list.camera);
+    gl::glUniform1f(lit_.uniform("fogStart"), fog.start);
+    gl::glUniform1f(lit_.uniform("fogEnd"), fog.end);
+    gl::glUniform1f(lit_.uniform("shadowNormalOffset"), sun.texel * shadowNormalTexels);
+    gl::glUniform2f(lit_.uniform("shadowTexel"), 1.0f / shadowMapSize, 1.0f / shadowMapSize);
+    gl::glUniform1f(lit_.uniform("shadowFadeFrom"), shadowFadeFrom);
+    gl::glUniform1f(lit_.uniform("shadowReach"), shadowReach);
     gl::glUniform1i(lit_.uniform("image"), 0);
     gl::glUniform1i(lit_.uniform("shadowMap"), 1);
     gl::glActiveTexture(GL_TEXTURE1);
     gl::glBindTexture(GL_TEXTURE_2D, shadowMap_);
     const GLint colour = lit_.uniform("colour");
+    const GLint textured = lit_.uniform("textured");
     const GLint offset = lit_.uniform("uvOffset");
     const GLint tiles = lit_.uniform("tilesAlongLength");
     // What stands first, then the ground and roads under it: the depth test then skips
@@ -254,7 +257,9 @@ void SceneRenderer::drawWorld(const platform::DrawList& list, const platform::Li
             setVec3(colour, material.color);
             gl::glUniform2f(offset, material.textureOffset.x, material.textureOffset.y);
             gl::glUniform1f(tiles, batch.mesh->tilesAlongLength ? 1.0f : 0.0f);
-            textureFor(material.mainTexture).bind(0);
+            const GlTexture& texture = textureFor(material.mainTexture);
+            gl::glUniform1i(textured, &texture != white_.get());
+            texture.bind(0);
             meshFor(*batch.mesh).drawInstances(batch.models);
             ++stats_.drawCalls;
         }

@@ -4,13 +4,15 @@
 #include <optional>
 #include <string>
 
+#include "app/render/EdgeSmoothing.h"
 #include "app/render/GlMesh.h"
 #include "app/render/GlShader.h"
 #include "app/render/GlTexture.h"
 #include "app/render/UiPass.h"
-#include "platform/render/DrawList.h"
 #include "platform/render/DirectionalLight.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/DrawnPoses.h"
+#include "platform/render/ShadowFit.h"
 
 namespace platform {
 class Engine;
@@ -18,10 +20,12 @@ class Engine;
 
 namespace app {
 
-// The quality switch: slow devices draw without the shadow map.
+// The quality switch: slow devices draw without the shadow map and leave edges jagged.
 struct RenderSettings {
     bool shadows = true;
+    EdgeSmoothing::Method edges = EdgeSmoothing::Method::Multisampling;
 };
+inline constexpr RenderSettings lowQuality{false, EdgeSmoothing::Method::Off};
 
 // What the last 3D pass drew.
 struct RenderStats {
@@ -38,9 +42,12 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // With POSES, bodies are drawn between their last two physics steps.
+    // With POSES, bodies are drawn between their last two physics steps. The UI draws
+    // after it, into what it leaves bound, and finishFrame() then puts the frame in the window.
     void draw(const platform::Engine& engine, const Viewport& viewport,
               const platform::DrawnPoses* poses = nullptr);
+    void finishFrame() { edges_.endFrame(); }
+    EdgeSmoothing::Method edgeSmoothing() const { return edges_.method(); }
     const RenderStats& stats() const { return stats_; }
     // Where the last frame was seen from; none when the scene had no main camera.
     const platform::CameraView* camera() const { return camera_ ? &*camera_ : nullptr; }
@@ -48,12 +55,10 @@ public:
 private:
     const GlMesh& meshFor(const platform::MeshData& mesh);
     const GlTexture& textureFor(const std::string& name);
-    glm::mat4 sunViewProjection(const platform::CameraView& camera,
-                                const platform::Lighting& lighting) const;
     void drawShadows(const platform::DrawList& list, const glm::mat4& sun);
     void drawSky(const platform::DrawList& list, const platform::Lighting& lighting);
     void drawWorld(const platform::DrawList& list, const platform::Lighting& lighting,
-                   const glm::mat4& sun);
+                   const platform::ShadowFit& sun);
     void drawSparks(const platform::DrawList& list);
     void drawBillboards(const std::vector<const platform::Billboard*>& billboards);
 
@@ -74,6 +79,7 @@ private:
     GLuint sparkArray_ = 0;
     GLuint sparkCorners_ = 0;
     GLuint sparkInstances_ = 0;
+    EdgeSmoothing edges_;
 };
 
 }  // namespace app

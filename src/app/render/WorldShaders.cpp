@@ -2,13 +2,16 @@
 
 namespace app::shaders {
 
-// Flat shading: the light a face gets from the sun and the sky is the same all over it, so
-// it is worked out once a vertex and handed to the face's pixels uninterpolated.
+// Flat shading: the light a face gets from the sun is the same all over it, so it is worked
+// out once a vertex and handed to the face's pixels uninterpolated. The sky's and the ground's
+// light (the hemisphere) is darkened by the occlusion baked into the mesh's corners and
+// interpolated; so is the distance from the eye, which the fog and the shadows' reach take.
 const char* const litVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in mat4 model;
 layout(location = 6) in vec3 faceNormal;
+layout(location = 7) in float occlusion;
 uniform mat4 viewProjection;
 uniform mat4 sunViewProjection;
 uniform vec2 uvOffset;
@@ -16,15 +19,16 @@ uniform float tilesAlongLength;
 uniform vec3 eye;
 uniform vec3 towardSun;
 uniform vec3 sunColour;
-uniform vec3 ambient;
-out vec3 worldPosition;
+uniform vec3 skyColour;
+uniform vec3 groundColour;
+uniform float shadowNormalOffset;
 out vec2 textureUv;
 out vec3 sunMapPosition;
-flat out vec3 skyLight;
+out float eyeDistance;
+out vec3 ambientLight;
 flat out vec3 sunLight;
 void main() {
     vec4 world = model * vec4(position, 1.0);
-    worldPosition = world.xyz;
     // A tiling surface repeats its texture along its longer side, running the picture's
     // v axis that way (a road's markings follow the road whichever way it lies).
     float sx = length(model[0].xyz);
@@ -38,42 +42,57 @@ void main() {
     vec3 normal = normalize(mat3(model) * (faceNormal / max(scaleSquared, vec3(1e-8))));
     // Every point of a flat face is on the same side of it, so this vertex decides for all.
     if (dot(normal, eye - world.xyz) < 0.0) normal = -normal;
-    skyLight = ambient * (0.75 + 0.25 * normal.y);
-    sunLight = sunColour * max(dot(normal, towardSun), 0.0) * 0.8;
-    // The sun's view is orthographic: its map position is linear, so no divide per pixel.
-    sunMapPosition = (sunViewProjection * world).xyz * 0.5 + 0.5;
+    ambientLight = mix(groundColour, skyColour, 0.5 + 0.5 * normal.y) * occlusion;
+    sunLight = sunColour * max(dot(normal, towardSun), 0.0);
+    eyeDistance = length(world.xyz - eye);
+    // Looked up a little off the surface, along its normal: no acne, and no gap between an
+    // object and its shadow as a larger depth bias would leave. The sun's view is
+    // orthographic: its map position is linear, so no divide per pixel.
+    vec3 offset = normal * shadowNormalOffset;
+    sunMapPosition = (sunViewProjection * vec4(world.xyz + offset, 1.0)).xyz * 0.5 + 0.5;
     gl_Position = viewProjection * world;
 }
 )";
 
 // Compiled with SHADOWS defined when the shadow map is on; without, there is no lookup at all.
+// A face turned from the sun, or beyond the shadows' reach, looks nothing up either.
 const char* const litFragment = R"(
-in vec3 worldPosition;
 in vec2 textureUv;
 in vec3 sunMapPosition;
-flat in vec3 skyLight;
+in float eyeDistance;
+in vec3 ambientLight;
 flat in vec3 sunLight;
 uniform vec3 colour;
 uniform sampler2D image;
-uniform vec3 eye;
+uniform bool textured;
 uniform vec3 fogColour;
 uniform float fogStart;
 uniform float fogEnd;
 #ifdef SHADOWS
 uniform sampler2DShadow shadowMap;
+uniform vec2 shadowTexel;
+uniform float shadowFadeFrom;
+uniform float shadowReach;
+// Two filtered comparisons (each weighs four texels) set diagonally apart: a soft edge over
+// three texels, not a stair; each further pair of taps costs a software rasteriser a tenth of
+// its frame.
 float sunlight() {
+    if (sunLight == vec3(0.0) || eyeDistance >= shadowReach) return 1.0;
     vec3 p = sunMapPosition;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    return mix(0.35, 1.0, texture(shadowMap, vec3(p.xy, p.z - 0.0015)));
+    float lit = texture(shadowMap, vec3(p.xy + vec2(-0.75, -0.6) * shadowTexel, p.z)) +
+                texture(shadowMap, vec3(p.xy + vec2(0.75, 0.6) * shadowTexel, p.z));
+    float fade = clamp((eyeDistance - shadowFadeFrom) / (shadowReach - shadowFadeFrom), 0.0, 1.0);
+    return mix(0.5 * lit, 1.0, fade);
 }
 #else
 float sunlight() { return 1.0; }
 #endif
 out vec4 fragmentColour;
 void main() {
-    vec3 albedo = colour * texture(image, textureUv).rgb;
-    vec3 lit = albedo * (skyLight + sunLight * sunlight());
-    float fog = clamp((length(worldPosition - eye) - fogStart) / (fogEnd - fogStart), 0.0, 1.0);
+    vec3 albedo = colour;
+    if (textured) albedo *= texture(image, textureUv).rgb;
+    vec3 lit = albedo * (ambientLight + sunLight * sunlight());
+    float fog = clamp((eyeDistance - fogStart) / (fogEnd - fogStart), 0.0, 1.0);
     fragmentColour = vec4(mix(lit, fogColour, fog * fog), 1.0);
 }
 )";

@@ -61,6 +61,7 @@ void WindowFrontEnd::afterFrame(platform::Engine& engine) {
         const Viewport viewport = window_.viewport();
         renderer_->draw(engine, viewport, poses_.get());
         ui_->draw(engine, viewport, renderer_->camera());
+        renderer_->finishFrame();
         if (screenshotDue) takeScreenshot();
         if (keepFile_) {
             kept_ = readFrame(viewport);

@@ -10,6 +10,9 @@ namespace platform {
 struct MeshVertex {
     Vec3 position;
     Vec2 uv;
+    // How much of the sky's light reaches the corner: 1 in the open, less in a crease or
+    // where the mesh meets the ground.
+    float occlusion = 1.0f;
 };
 
 // A triangle mesh of one unit in each axis, centred on its origin (a plane lies at y = 0,

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
+
+#include <glm/common.hpp>
 
 #include "platform/render/MeshData.h"
 
@@ -8,17 +11,31 @@ namespace platform {
 namespace {
 
 constexpr float pi = 3.14159265358979f;
+// The sky's light left in a crease: where a wall meets the ground, under a body.
+constexpr float creased = 0.55f;
+// The share of a wall's height over which the crease brightens to the open.
+constexpr float creaseBand = 0.25f;
 
 class MeshBuilder {
 public:
     // A flat quad, corners counter-clockwise seen from its front.
-    void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+    void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float occlusion = 1.0f) {
+        quad({a, {0, 1}, occlusion}, {b, {1, 1}, occlusion}, {c, {1, 0}, occlusion},
+             {d, {0, 0}, occlusion});
+    }
+    void quad(MeshVertex a, MeshVertex b, MeshVertex c, MeshVertex d) {
         const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
-        mesh_.vertices.push_back({a, {0, 1}});
-        mesh_.vertices.push_back({b, {1, 1}});
-        mesh_.vertices.push_back({c, {1, 0}});
-        mesh_.vertices.push_back({d, {0, 0}});
+        mesh_.vertices.insert(mesh_.vertices.end(), {a, b, c, d});
         for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh_.indices.push_back(first + i);
+    }
+    // A wall, A and B along its bottom and C and D along its top, whose lowest band darkens
+    // toward the bottom edge, as where a block stands on the ground.
+    void wall(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+        const float t = creaseBand;
+        const Vec3 e = glm::mix(a, d, t);
+        const Vec3 f = glm::mix(b, c, t);
+        quad({a, {0, 1}, creased}, {b, {1, 1}, creased}, {f, {1, 1 - t}}, {e, {0, 1 - t}});
+        quad({e, {0, 1 - t}}, {f, {1, 1 - t}}, {c, {1, 0}}, {d, {0, 0}});
     }
     void triangle(MeshVertex a, MeshVertex b, MeshVertex c) {
         const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
@@ -34,12 +51,12 @@ private:
 MeshData cube() {
     MeshBuilder m;
     const float h = 0.5f;
-    m.quad({-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});      // front (+z)
-    m.quad({h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});  // back
-    m.quad({h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h});      // right
-    m.quad({-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});  // left
+    m.wall({-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});      // front (+z)
+    m.wall({h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});  // back
+    m.wall({h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h});      // right
+    m.wall({-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});  // left
     m.quad({-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h});      // top
-    m.quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // bottom
+    m.quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, creased);  // bottom
     return m.take();
 }
 
@@ -48,18 +65,33 @@ MeshData wedge() {
     MeshBuilder m;
     const float h = 0.5f;
     m.quad({h, -h, -h}, {-h, -h, -h}, {-h, h, h}, {h, h, h});    // slope
-    m.quad({-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});      // high end
-    m.quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // bottom
+    m.wall({-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});      // high end
+    m.quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, creased);  // bottom
     m.triangle({{h, -h, -h}, {0, 1}}, {{h, h, h}, {1, 0}}, {{h, -h, h}, {1, 1}});
     m.triangle({{-h, -h, -h}, {1, 1}}, {{-h, -h, h}, {0, 1}}, {{-h, h, h}, {0, 0}});
     return m.take();
 }
 
+// A grid rather than one quad: the distance from the eye, which fog and shadows go by, is
+// interpolated between vertices, and a ground's corners are all far from a car on it.
 MeshData plane() {
-    MeshBuilder m;
-    const float h = 0.5f;
-    m.quad({-h, 0, h}, {h, 0, h}, {h, 0, -h}, {-h, 0, -h});
-    MeshData mesh = m.take();
+    constexpr int cells = 4;
+    MeshData mesh;
+    for (int row = 0; row <= cells; ++row) {
+        for (int column = 0; column <= cells; ++column) {
+            const float u = static_cast<float>(column) / cells;
+            const float v = static_cast<float>(row) / cells;
+            mesh.vertices.push_back({{u - 0.5f, 0, 0.5f - v}, {u, 1.0f - v}});
+        }
+    }
+    for (int row = 0; row < cells; ++row) {
+        for (int column = 0; column < cells; ++column) {
+            const auto corner = static_cast<std::uint32_t>(row * (cells + 1) + column);
+            const std::uint32_t above = corner + cells + 1;
+            for (std::uint32_t i : {corner, corner + 1, above + 1, corner, above + 1, above})
+                mesh.indices.push_back(i);
+        }
+    }
     mesh.tilesAlongLength = true;
     mesh.flat = true;
     return mesh;
@@ -74,7 +106,7 @@ MeshData cylinder(int sides) {
         const Vec3 p0{0.5f * std::cos(a0), 0, -0.5f * std::sin(a0)};
         const Vec3 p1{0.5f * std::cos(a1), 0, -0.5f * std::sin(a1)};
         const Vec3 up{0, 0.5f, 0};
-        m.quad(p0 - up, p1 - up, p1 + up, p0 + up);
+        m.wall(p0 - up, p1 - up, p1 + up, p0 + up);
         const float u0 = static_cast<float>(i) / sides;
         const float u1 = static_cast<float>(i + 1) / sides;
         m.triangle({up, {0.5f, 0.5f}}, {p0 + up, {u0, 0}}, {p1 + up, {u1, 0}});
@@ -87,7 +119,11 @@ MeshData cylinder(int sides) {
 // turning wheel reads as turning.
 MeshData wheel() {
     MeshData tyre = cylinder(12);
-    for (auto& v : tyre.vertices) v.position = {v.position.y, v.position.x, v.position.z};
+    // On its side the cylinder's crease would darken one rim: a tyre is evenly dark.
+    for (auto& v : tyre.vertices) {
+        v.position = {v.position.y, v.position.x, v.position.z};
+        v.occlusion = 1.0f;
+    }
     // Swapping two axes mirrors the mesh: turn the triangles back to face outward.
     for (std::size_t i = 0; i < tyre.indices.size(); i += 3)
         std::swap(tyre.indices[i + 1], tyre.indices[i + 2]);
@@ -123,7 +159,11 @@ MeshData sphere(int bands, int segments) {
     for (int b = 0; b < bands; ++b)
         for (int s = 0; s < segments; ++s)
             m.quad(point(b + 1, s), point(b + 1, s + 1), point(b, s + 1), point(b, s));
-    return m.take();
+    MeshData mesh = m.take();
+    // Its lower half darkens toward where it rests.
+    for (auto& v : mesh.vertices)
+        v.occlusion = glm::mix(creased, 1.0f, std::min(1.0f, 2.0f * (v.position.y + 0.5f)));
+    return mesh;
 }
 
 std::map<std::string, MeshData> buildAll() {

@@ -21,11 +21,11 @@ TEST(CommandLine, ReadsTheCommandsAndTheirOptions) {
     EXPECT_EQ(std::pair(plain.windowWidth, plain.windowHeight), std::pair(1280, 720));
     EXPECT_EQ(plain.framesPerSecond, 60);
     EXPECT_TRUE(plain.shadows);
-    const CommandLine window =
-        parse({"--window", "800x600", "--fullscreen", "--fps=0", "--gles", "--no-shadows",
-               "--script", "a.scenario", "--screenshot", "s.png", "--after", "2.5"});
+    const CommandLine window = parse({"--window", "800x600", "--fullscreen", "--fps=0", "--gles",
+                                      "--no-shadows", "--no-multisampling", "--script",
+                                      "a.scenario", "--screenshot", "s.png", "--after", "2.5"});
     EXPECT_EQ(std::pair(window.windowWidth, window.windowHeight), std::pair(800, 600));
-    EXPECT_TRUE(window.fullscreen && window.gles && !window.shadows);
+    EXPECT_TRUE(window.fullscreen && window.gles && !window.shadows && !window.multisampling);
     EXPECT_EQ(window.framesPerSecond, 0);
     EXPECT_EQ(window.scriptFile, "a.scenario");
     EXPECT_EQ(window.screenshotFile, "s.png");
@@ -78,7 +78,8 @@ TEST(CommandLine, RejectsWhatItDoesNotKnowWithTheReason) {
         {{"--fps", "-1"}, "--fps needs a whole number from 0 to 1000, not -1"},
         {{"--fps", "6o"}, "--fps needs a whole number from 0 to 1000, not 6o"},
         {{"--screenshot", "s.png"}, "--screenshot and --after go together"},
-        {{"--after", "nan", "--screenshot", "s.png"}, "--after needs seconds of zero or more, not nan"},
+        {{"--after", "nan", "--screenshot", "s.png"},
+         "--after needs seconds of zero or more, not nan"},
         {{"--headless", "--demo", "--gles"}, "the window's options do not go with --headless"},
         {{"--headless", "--demo", "--data-dir"}, "--data-dir needs a value"},
         {{"--gles", "--dump-classes"}, "--dump-classes goes alone"},

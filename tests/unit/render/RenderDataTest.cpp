@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <string>
@@ -41,6 +42,24 @@ TEST(ProceduralMeshes, ConvexMeshesAreClosedAndFaceOutward) {
     EXPECT_NE(platform::proceduralMesh("wheel"), nullptr);
     EXPECT_TRUE(platform::proceduralMesh("plane")->tilesAlongLength);
     EXPECT_EQ(platform::proceduralMesh("teapot"), nullptr);
+}
+
+// Occlusion baked into the corners: what stands on the ground is darker where it meets it
+// than at its top, and no corner loses all of the sky's light.
+TEST(ProceduralMeshes, ShapesDarkenWhereTheyMeetTheGround) {
+    for (const char* name : {"cube", "wedge", "cylinder", "sphere"}) {
+        const MeshData* mesh = platform::proceduralMesh(name);
+        float bottom = 1.0f;
+        float top = 0.0f;
+        for (const auto& v : mesh->vertices) {
+            EXPECT_GT(v.occlusion, 0.0f) << name;
+            EXPECT_LE(v.occlusion, 1.0f) << name;
+            if (v.position.y < -0.49f) bottom = std::min(bottom, v.occlusion);
+            if (v.position.y > 0.49f) top = std::max(top, v.occlusion);
+        }
+        EXPECT_LT(bottom, 0.7f) << name;
+        EXPECT_EQ(top, 1.0f) << name;
+    }
 }
 
 std::set<std::string> textureNamesIn(const nlohmann::json& data) {
