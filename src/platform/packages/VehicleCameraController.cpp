@@ -5,7 +5,8 @@
 namespace platform {
 
 void VehicleCameraController::lateUpdate() {
-    if (SceneObject* vehicle = target.get()) placeBehind(object(), *vehicle, distance, height);
+    if (SceneObject* vehicle = target.get())
+        placeBehind(object(), *vehicle, distance, height, sight_);
 }
 
 }  // namespace platform

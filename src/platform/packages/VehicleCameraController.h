@@ -1,11 +1,13 @@
 #pragma once
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
+#include "platform/packages/SightLine.h"
 
 namespace platform {
 
 // The second vehicle package's camera: while enabled it keeps its object behind and above
-// the vehicle it follows, looking at it. With no target it stays where it is.
+// the vehicle it follows, looking at it, pulled in front of any wall between (SightLine).
+// With no target it stays where it is.
 class VehicleCameraController : public Component {
 public:
     static void describe(ClassBuilder<VehicleCameraController>& c) {
@@ -20,6 +22,9 @@ public:
 
     void clearTarget() { target = ObjectRef(); }
     void lateUpdate() override;
+
+private:
+    SightLine sight_;
 };
 
 }  // namespace platform

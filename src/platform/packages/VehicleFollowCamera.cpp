@@ -5,7 +5,8 @@
 namespace platform {
 
 void VehicleFollowCamera::lateUpdate() {
-    if (CarController* car = target.get()) placeBehind(object(), car->object(), distance, height);
+    if (CarController* car = target.get())
+        placeBehind(object(), car->object(), distance, height, sight_);
 }
 
 }  // namespace platform

@@ -2,10 +2,12 @@
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 #include "platform/packages/CarController.h"
+#include "platform/packages/SightLine.h"
 
 namespace platform {
 
-// The car controller's follow camera: keeps behind and above the car it follows.
+// The car controller's follow camera: keeps behind and above the car it follows, pulled in
+// front of any wall between (SightLine).
 class VehicleFollowCamera : public Component {
 public:
     static void describe(ClassBuilder<VehicleFollowCamera>& c) {
@@ -18,6 +20,9 @@ public:
     float height = 3.0f;
 
     void lateUpdate() override;
+
+private:
+    SightLine sight_;
 };
 
 }  // namespace platform

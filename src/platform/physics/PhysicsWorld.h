@@ -74,6 +74,11 @@ public:
     // body or piece of geometry joined the world.
     std::vector<Collider*> overlapSphere(const Vec3& centre, float radius,
                                          LayerMask mask = allLayers);
+    // Static geometry alone (colliders without a body): the walls and ground that a camera
+    // keeps its view clear of and that a body is put down beside.
+    std::optional<RaycastHit> sweepSphereStatic(const Vec3& from, const Vec3& to, float radius);
+    // Whether a box of HALFEXTENTS at CENTRE, turned by ROTATION, overlaps static geometry.
+    bool boxOverlapsStatic(const Vec3& centre, const Vec3& halfExtents, const Quat& rotation);
 
     // The scene's settings; a new scene starts from the default gravity with all layers
     // touching.

@@ -17,9 +17,14 @@ const WorldEntry* entryOf(const btCollisionObject* object) {
     return object ? static_cast<const WorldEntry*>(object->getUserPointer()) : nullptr;
 }
 
-bool visible(const btBroadphaseProxy* proxy, LayerMask mask) {
+// What a query sees: every body and piece of geometry, or the static geometry alone.
+enum class Sees { all, staticGeometry };
+
+bool visible(const btBroadphaseProxy* proxy, LayerMask mask, Sees sees = Sees::all) {
     const WorldEntry* entry = entryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    return entry && entry->kind != WorldEntry::Kind::Trigger && (mask & layerBit(entry->layer));
+    if (!entry || !(mask & layerBit(entry->layer))) return false;
+    return sees == Sees::staticGeometry ? entry->kind == WorldEntry::Kind::Static
+                                        : entry->kind != WorldEntry::Kind::Trigger;
 }
 
 // Bullet names a compound's child by its index in the triangle slot.
@@ -58,14 +63,17 @@ RaycastHit hitOn(const WorldEntry& entry, int childIndex, const btVector3& point
 // through, with the compound child it hit.
 template <class Closest, class LocalResult>
 struct FirstHit : Closest {
-    FirstHit(const Path& path, LayerMask mask_)
-        : Closest(toBullet(path.from), toBullet(path.to)), mask(mask_) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return visible(proxy, mask); }
+    FirstHit(const Path& path, LayerMask mask_, Sees sees_ = Sees::all)
+        : Closest(toBullet(path.from), toBullet(path.to)), mask(mask_), sees(sees_) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return visible(proxy, mask, sees);
+    }
     btScalar addSingleResult(LocalResult& result, bool inWorld) override {
         childIndex = childIndexOf(result.m_localShapeInfo);
         return Closest::addSingleResult(result, inWorld);
     }
     LayerMask mask;
+    Sees sees;
     int childIndex = -1;
 };
 using FirstRayHit =
@@ -232,9 +240,32 @@ struct ExactSweep : SegmentWalk {
     btCollisionWorld::ConvexResultCallback& result;
 };
 
+// A sphere of RADIUS swept from FROM to TO (a radius above 0) against what SEES and MASK let
+// through.
+std::optional<RaycastHit> sweep(btBroadphaseInterface& broadphase, const Vec3& from, const Vec3& to,
+                                float radius, LayerMask mask, Sees sees) {
+    const auto path = pathAlong(from, to - from, glm::length(to - from));
+    if (!path) return std::nullopt;
+    btSphereShape sphere(radius);
+    FirstSweepHit sweep(*path, mask, sees);
+    const btTransform start(btQuaternion::getIdentity(), toBullet(path->from));
+    const btTransform end(btQuaternion::getIdentity(), toBullet(path->to));
+    ExactSweep walk(sphere, start.getOrigin(), end.getOrigin(), sweep);
+    btVector3 low, high;
+    sphere.getAabb(btTransform::getIdentity(), low, high);
+    broadphase.rayTest(start.getOrigin(), end.getOrigin(), walk, low, high);
+    const WorldEntry* entry = sweep.hasHit() ? entryOf(sweep.m_hitCollisionObject) : nullptr;
+    if (!entry) return std::nullopt;
+    return hitOn(*entry, sweep.childIndex, sweep.m_hitPointWorld, sweep.m_hitNormalWorld,
+                 sweep.m_closestHitFraction * path->length, *path);
+}
+
 struct Overlaps : btCollisionWorld::ContactResultCallback {
-    Overlaps(const btCollisionObject& probe_, LayerMask mask_) : probe(probe_), mask(mask_) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return visible(proxy, mask); }
+    Overlaps(const btCollisionObject& probe_, LayerMask mask_, Sees sees_ = Sees::all)
+        : probe(probe_), mask(mask_), sees(sees_) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return visible(proxy, mask, sees);
+    }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
                              int indexA, const btCollisionObjectWrapper* b, int,
                              int indexB) override {
@@ -248,6 +279,7 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
     }
     const btCollisionObject& probe;
     LayerMask mask;
+    Sees sees;
     std::vector<std::tuple<std::uint64_t, int, Collider*>> found;
 };
 
@@ -299,20 +331,13 @@ std::optional<RaycastHit> PhysicsWorld::sweepSphere(const Vec3& from, const Vec3
     const Vec3 travel = to - from;
     if (!(radius > 0.0f) || !std::isfinite(radius))
         return raycast(from, travel, glm::length(travel), mask);
-    const auto path = pathAlong(from, travel, glm::length(travel));
-    if (!path) return std::nullopt;
-    btSphereShape sphere(radius);
-    FirstSweepHit sweep(*path, mask);
-    const btTransform start(btQuaternion::getIdentity(), toBullet(path->from));
-    const btTransform end(btQuaternion::getIdentity(), toBullet(path->to));
-    ExactSweep walk(sphere, start.getOrigin(), end.getOrigin(), sweep);
-    btVector3 low, high;
-    sphere.getAabb(btTransform::getIdentity(), low, high);
-    impl_->broadphase->rayTest(start.getOrigin(), end.getOrigin(), walk, low, high);
-    const WorldEntry* entry = sweep.hasHit() ? entryOf(sweep.m_hitCollisionObject) : nullptr;
-    if (!entry) return std::nullopt;
-    return hitOn(*entry, sweep.childIndex, sweep.m_hitPointWorld, sweep.m_hitNormalWorld,
-                 sweep.m_closestHitFraction * path->length, *path);
+    return sweep(*impl_->broadphase, from, to, radius, mask, Sees::all);
+}
+
+std::optional<RaycastHit> PhysicsWorld::sweepSphereStatic(const Vec3& from, const Vec3& to,
+                                                          float radius) {
+    if (!(radius > 0.0f) || !std::isfinite(radius)) return std::nullopt;
+    return sweep(*impl_->broadphase, from, to, radius, allLayers, Sees::staticGeometry);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(const Vec3& centre, float radius,
@@ -329,6 +354,20 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(const Vec3& centre, float rad
     for (auto& [serial, childIndex, collider] : overlaps.found)  // repeats lie side by side
         if (colliders.empty() || colliders.back() != collider) colliders.push_back(collider);
     return colliders;
+}
+
+bool PhysicsWorld::boxOverlapsStatic(const Vec3& centre, const Vec3& halfExtents,
+                                     const Quat& rotation) {
+    if (!isFinite(centre) || !isFinite(halfExtents) ||
+        !(std::min({halfExtents.x, halfExtents.y, halfExtents.z}) > 0.0f))
+        return false;
+    btBoxShape box(toBullet(halfExtents));
+    btCollisionObject probe;
+    probe.setCollisionShape(&box);
+    probe.setWorldTransform(btTransform(toBullet(rotation), toBullet(centre)));
+    Overlaps overlaps(probe, allLayers, Sees::staticGeometry);
+    impl_->dynamics->contactTest(&probe, overlaps);
+    return !overlaps.found.empty();
 }
 
 }  // namespace platform
