@@ -25,6 +25,7 @@
 #include "platform/physics/PhysicsClasses.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
+#include "platform/render/PointLight.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
@@ -54,6 +55,7 @@ void registerPlatformClasses() {
     registry.add<SceneEvent>("SceneEvent");
     registry.add<Camera>("Camera");
     registry.add<DirectionalLight>("DirectionalLight");
+    registry.add<PointLight>("PointLight");
     registry.add<Material>("Material");
     registry.add<MeshRenderer>("MeshRenderer");
     registry.add<MinimapOverlay>("MinimapOverlay");

@@ -6,6 +6,7 @@
 
 #include "app/render/ScreenQuad.h"
 #include "app/render/WorldShaders.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/ShadowFit.h"
 #include "platform/render/ProceduralTextures.h"
@@ -59,16 +60,35 @@ void sortNearestFirst(platform::DrawList& list) {
     list.batches = std::move(sorted);
 }
 
-struct Fog {
-    float start;
-    float end;
-};
-
 // A level's own fog, or one that thickens from a tenth to half of the far clip.
-Fog fogOf(const platform::Lighting& lighting, const platform::CameraView& camera) {
+Fog fogOf(const platform::Lighting& lighting, float farClip) {
     if (lighting.fogEnd > lighting.fogStart && lighting.fogEnd > 0.0f)
         return {lighting.fogStart, lighting.fogEnd};
-    return {camera.farClip * 0.1f, camera.farClip * 0.5f};
+    return {farClip * 0.1f, farClip * 0.5f};
+}
+
+// The lamps nearest to where the camera looks light the frame; more would cost every pixel.
+constexpr std::size_t lampsLit = 8;
+constexpr float lampFocusAhead = 15.0f;
+
+std::vector<platform::LampLight> nearestLamps(const platform::DrawList& list) {
+    std::vector<platform::LampLight> lamps = list.lamps;
+    const glm::mat4& v = list.camera.view;
+    const platform::Vec3 focus =
+        list.camera.eye + platform::Vec3(-v[0][2], -v[1][2], -v[2][2]) * lampFocusAhead;
+    auto distance = [&focus](const platform::LampLight& lamp) {
+        return glm::length(lamp.position - focus) - lamp.range;
+    };
+    const std::size_t kept = std::min(lamps.size(), lampsLit);
+    std::partial_sort(lamps.begin(), lamps.begin() + static_cast<std::ptrdiff_t>(kept), lamps.end(),
+                      [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
+    lamps.resize(kept);
+    return lamps;
+}
+
+// Clouds take the sun's colour over the sky's: white by day, warm at dusk, dim at night.
+platform::Vec3 cloudColour(const platform::Lighting& lighting) {
+    return glm::min(lighting.color * 0.75f + lighting.ambient * 0.7f, platform::Vec3(1.0f));
 }
 
 }  // namespace
@@ -77,6 +97,9 @@ SceneRenderer::SceneRenderer(GlDialect dialect, const RenderSettings& settings)
     : settings_(settings),
       lit_(dialect, shaders::litVertex,
            std::string(settings.shadows ? "#define SHADOWS\n" : "") + shaders::litFragment),
+      litByLamps_(dialect, std::string("#define LAMPS\n") + shaders::litVertex,
+                  std::string(settings.shadows ? "#define SHADOWS\n" : "") +
+                      "#define LAMPS\n" + shaders::litFragment),
       shadow_(dialect, shaders::shadowVertex, shaders::shadowFragment),
       sky_(dialect, shaders::skyVertex, shaders::skyFragment),
       sparks_(dialect, shaders::sparkVertex, shaders::sparkFragment),
@@ -153,10 +176,14 @@ void SceneRenderer::draw(const platform::Engine& engine, const Viewport& viewpor
     const float aspect = viewport.height > 0 ? static_cast<float>(viewport.width) /
                                                    static_cast<float>(viewport.height)
                                              : 1.0f;
-    platform::DrawList list = platform::collectDrawList(engine, aspect, poses);
+    // Past the fog's end nothing shows: what lies there is not drawn at all.
+    const platform::Camera* main = platform::Camera::main(engine);
+    const platform::Lighting lighting = platform::sceneLighting(
+        engine, main ? main->object().position() : platform::Vec3(0.0f));
+    const Fog fog = fogOf(lighting, main ? main->farClip : 0.0f);
+    platform::DrawList list = platform::collectDrawList(engine, aspect, poses, fog.end);
     sortNearestFirst(list);
     camera_ = list.hasCamera ? std::optional(list.camera) : std::nullopt;
-    const platform::Lighting lighting = platform::sceneLighting(engine, list.camera.eye);
     const platform::ShadowFit sun =
         list.hasCamera ? platform::fitShadowMap(list.camera, lighting.towardSun, shadowReach,
                                                 shadowMapSize)
@@ -168,7 +195,7 @@ void SceneRenderer::draw(const platform::Engine& engine, const Viewport& viewpor
     gl::glClearColor(lighting.skyHorizon.x, lighting.skyHorizon.y, lighting.skyHorizon.z, 1.0f);
     gl::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (list.hasCamera) {
-        drawWorld(list, lighting, sun);
+        drawWorld(list, lighting, fog, sun);
         // Last of the solid things: the sky is only worked out where nothing else was drawn.
         drawSky(list, lighting);
         drawSparks(list);
@@ -209,6 +236,10 @@ void SceneRenderer::drawSky(const platform::DrawList& list, const platform::Ligh
     setVec3(sky_.uniform("skyTop"), lighting.skyTop);
     setVec3(sky_.uniform("skyHorizon"), lighting.skyHorizon);
     setVec3(sky_.uniform("towardSun"), lighting.towardSun);
+    setVec3(sky_.uniform("sunColour"), lighting.color);
+    setVec3(sky_.uniform("cloudColour"), cloudColour(lighting));
+    gl::glUniform1i(sky_.uniform("clouds"), 0);
+    textureFor("clouds").bind(0);
     gl::glBindVertexArray(screenQuad_);
     gl::glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++stats_.drawCalls;
@@ -217,37 +248,39 @@ void SceneRenderer::drawSky(const platform::DrawList& list, const platform::Ligh
 }
 
 void SceneRenderer::drawWorld(const platform::DrawList& list, const platform::Lighting& lighting,
-                              const platform::ShadowFit& sun) {
+                              const Fog& fog, const platform::ShadowFit& sun) {
     gl::glEnable(GL_DEPTH_TEST);
     gl::glDepthFunc(GL_LESS);
     gl::glEnable(GL_CULL_FACE);
     gl::glCullFace(GL_BACK);
     // The view mirrors the scene's z axis, so faces wound counter-clockwise show clockwise.
     gl::glFrontFace(GL_CW);
-    lit_.use();
-    setMatrix(lit_.uniform("viewProjection"), list.camera.projection * list.camera.view);
-    setMatrix(lit_.uniform("sunViewProjection"), sun.viewProjection);
-    setVec3(lit_.uniform("towardSun"), lighting.towardSun);
-    setVec3(lit_.uniform("sunColour"), lighting.color);
-    setVec3(lit_.uniform("skyColour"), lighting.ambient);
-    setVec3(lit_.uniform("groundColour"), lighting.groundLight);
-    setVec3(lit_.uniform("eye"), list.camera.eye);
-    setVec3(lit_.uniform("fogColour"), lighting.skyHorizon);
-    const Fog fog = fogOf(lighting, list.camera);
-    gl::glUniform1f(lit_.uniform("fogStart"), fog.start);
-    gl::glUniform1f(lit_.uniform("fogEnd"), fog.end);
-    gl::glUniform1f(lit_.uniform("shadowNormalOffset"), sun.texel * shadowNormalTexels);
-    gl::glUniform2f(lit_.uniform("shadowTexel"), 1.0f / shadowMapSize, 1.0f / shadowMapSize);
-    gl::glUniform1f(lit_.uniform("shadowFadeFrom"), shadowFadeFrom);
-    gl::glUniform1f(lit_.uniform("shadowReach"), shadowReach);
-    gl::glUniform1i(lit_.uniform("image"), 0);
-    gl::glUniform1i(lit_.uniform("shadowMap"), 1);
+    const GlProgram& lit = list.lamps.empty() ? lit_ : litByLamps_;
+    lit.use();
+    if (!list.lamps.empty()) setLamps(lit, nearestLamps(list));
+    setMatrix(lit.uniform("viewProjection"), list.camera.projection * list.camera.view);
+    setMatrix(lit.uniform("sunViewProjection"), sun.viewProjection);
+    setVec3(lit.uniform("towardSun"), lighting.towardSun);
+    setVec3(lit.uniform("sunColour"), lighting.color);
+    setVec3(lit.uniform("skyColour"), lighting.ambient);
+    setVec3(lit.uniform("groundColour"), lighting.groundLight);
+    setVec3(lit.uniform("eye"), list.camera.eye);
+    setVec3(lit.uniform("fogColour"), lighting.skyHorizon);
+    gl::glUniform1f(lit.uniform("fogStart"), fog.start);
+    gl::glUniform1f(lit.uniform("fogEnd"), fog.end);
+    gl::glUniform1f(lit.uniform("shadowNormalOffset"), sun.texel * shadowNormalTexels);
+    gl::glUniform2f(lit.uniform("shadowTexel"), 1.0f / shadowMapSize, 1.0f / shadowMapSize);
+    gl::glUniform1f(lit.uniform("shadowFadeFrom"), shadowFadeFrom);
+    gl::glUniform1f(lit.uniform("shadowReach"), shadowReach);
+    gl::glUniform1i(lit.uniform("image"), 0);
+    gl::glUniform1i(lit.uniform("shadowMap"), 1);
     gl::glActiveTexture(GL_TEXTURE1);
     gl::glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    const GLint colour = lit_.uniform("colour");
-    const GLint textured = lit_.uniform("textured");
-    const GLint offset = lit_.uniform("uvOffset");
-    const GLint tiles = lit_.uniform("tilesAlongLength");
+    const GLint colour = lit.uniform("colour");
+    const GLint textured = lit.uniform("textured");
+    const GLint emission = lit.uniform("emission");
+    const GLint offset = lit.uniform("uvOffset");
+    const GLint tiles = lit.uniform("tilesAlongLength");
     // What stands first, then the ground and roads under it: the depth test then skips
     // the ground's pixels that are hidden, before any of their shading is done.
     for (const bool flat : {false, true}) {
@@ -255,6 +288,7 @@ void SceneRenderer::drawWorld(const platform::DrawList& list, const platform::Li
             if (batch.mesh->flat != flat) continue;
             const platform::Material& material = *batch.material;
             setVec3(colour, material.color);
+            setVec3(emission, material.emission);
             gl::glUniform2f(offset, material.textureOffset.x, material.textureOffset.y);
             gl::glUniform1f(tiles, batch.mesh->tilesAlongLength ? 1.0f : 0.0f);
             const GlTexture& texture = textureFor(material.mainTexture);
@@ -266,6 +300,19 @@ void SceneRenderer::drawWorld(const platform::DrawList& list, const platform::Li
     }
     gl::glFrontFace(GL_CCW);
     gl::glDisable(GL_CULL_FACE);
+}
+
+void SceneRenderer::setLamps(const GlProgram& lit, const std::vector<platform::LampLight>& lamps) {
+    std::vector<float> places;
+    std::vector<float> colours;
+    for (const auto& lamp : lamps) {
+        places.insert(places.end(), {lamp.position.x, lamp.position.y, lamp.position.z, lamp.range});
+        colours.insert(colours.end(), {lamp.colour.x, lamp.colour.y, lamp.colour.z});
+    }
+    const auto count = static_cast<GLsizei>(lamps.size());
+    gl::glUniform1i(lit.uniform("lampCount"), count);
+    gl::glUniform4fv(lit.uniform("lamps"), count, places.data());
+    gl::glUniform3fv(lit.uniform("lampColours"), count, colours.data());
 }
 
 void SceneRenderer::drawSparks(const platform::DrawList& list) {

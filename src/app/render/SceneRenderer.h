@@ -27,6 +27,12 @@ struct RenderSettings {
 };
 inline constexpr RenderSettings lowQuality{false, EdgeSmoothing::Method::Off};
 
+// Where the fog starts, and where it hides everything.
+struct Fog {
+    float start = 0.0f;
+    float end = 0.0f;
+};
+
 // What the last 3D pass drew.
 struct RenderStats {
     int drawCalls = 0;
@@ -58,7 +64,8 @@ private:
     void drawShadows(const platform::DrawList& list, const glm::mat4& sun);
     void drawSky(const platform::DrawList& list, const platform::Lighting& lighting);
     void drawWorld(const platform::DrawList& list, const platform::Lighting& lighting,
-                   const platform::ShadowFit& sun);
+                   const Fog& fog, const platform::ShadowFit& sun);
+    void setLamps(const GlProgram& lit, const std::vector<platform::LampLight>& lamps);
     void drawSparks(const platform::DrawList& list);
     void drawBillboards(const std::vector<const platform::Billboard*>& billboards);
 
@@ -66,6 +73,7 @@ private:
     RenderStats stats_;
     std::optional<platform::CameraView> camera_;
     GlProgram lit_;
+    GlProgram litByLamps_;
     GlProgram shadow_;
     GlProgram sky_;
     GlProgram sparks_;

@@ -22,6 +22,9 @@ uniform vec3 sunColour;
 uniform vec3 skyColour;
 uniform vec3 groundColour;
 uniform float shadowNormalOffset;
+#ifdef LAMPS
+out vec3 worldPosition;
+#endif
 out vec2 textureUv;
 out vec3 sunMapPosition;
 out float eyeDistance;
@@ -29,6 +32,9 @@ out vec3 ambientLight;
 flat out vec3 sunLight;
 void main() {
     vec4 world = model * vec4(position, 1.0);
+#ifdef LAMPS
+    worldPosition = world.xyz;
+#endif
     // A tiling surface repeats its texture along its longer side, running the picture's
     // v axis that way (a road's markings follow the road whichever way it lies).
     float sx = length(model[0].xyz);
@@ -55,7 +61,9 @@ void main() {
 )";
 
 // Compiled with SHADOWS defined when the shadow map is on; without, there is no lookup at all.
-// A face turned from the sun, or beyond the shadows' reach, looks nothing up either.
+// A face turned from the sun, or beyond the shadows' reach, looks nothing up either. With
+// LAMPS (a night level's program), the nearest lamps light pools round them, on whatever
+// lies in reach whichever way it faces: bright on the ground under a lamp, fading out.
 const char* const litFragment = R"(
 in vec2 textureUv;
 in vec3 sunMapPosition;
@@ -63,6 +71,7 @@ in float eyeDistance;
 in vec3 ambientLight;
 flat in vec3 sunLight;
 uniform vec3 colour;
+uniform vec3 emission;
 uniform sampler2D image;
 uniform bool textured;
 uniform vec3 fogColour;
@@ -87,11 +96,28 @@ float sunlight() {
 #else
 float sunlight() { return 1.0; }
 #endif
+#ifdef LAMPS
+in vec3 worldPosition;
+uniform int lampCount;
+uniform vec4 lamps[8];  // place and reach
+uniform vec3 lampColours[8];
+vec3 lampLight() {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < lampCount; ++i) {
+        vec3 d = lamps[i].xyz - worldPosition;
+        float near = max(0.0, 1.0 - dot(d, d) / (lamps[i].w * lamps[i].w));
+        sum += lampColours[i] * (near * near);
+    }
+    return sum;
+}
+#else
+vec3 lampLight() { return vec3(0.0); }
+#endif
 out vec4 fragmentColour;
 void main() {
     vec3 albedo = colour;
     if (textured) albedo *= texture(image, textureUv).rgb;
-    vec3 lit = albedo * (ambientLight + sunLight * sunlight());
+    vec3 lit = albedo * (ambientLight + sunLight * sunlight() + lampLight()) + emission;
     float fog = clamp((eyeDistance - fogStart) / (fogEnd - fogStart), 0.0, 1.0);
     fragmentColour = vec4(mix(lit, fogColour, fog * fog), 1.0);
 }
@@ -123,19 +149,29 @@ void main() {
 }
 )";
 
-// Cheap per pixel: a gradient from the horizon up and a soft sun, without powers.
+// Cheap per pixel: a gradient from the horizon up, a soft sun with a glow round it, without
+// powers, and clouds on a plane high overhead, one read of the cloud picture, thinning into
+// the haze toward the horizon.
 const char* const skyFragment = R"(
 in vec3 ray;
 uniform vec3 skyTop;
 uniform vec3 skyHorizon;
 uniform vec3 towardSun;
+uniform vec3 sunColour;
+uniform vec3 cloudColour;
+uniform sampler2D clouds;
 out vec4 fragmentColour;
 void main() {
     vec3 direction = normalize(ray);
     float up = clamp(direction.y, 0.0, 1.0);
     vec3 sky = mix(skyHorizon, skyTop, sqrt(up));
-    float sun = clamp(1.0 - (1.0 - dot(direction, towardSun)) * 250.0, 0.0, 1.0);
-    fragmentColour = vec4(sky + vec3(1.0, 0.95, 0.8) * (sun * sun), 1.0);
+    float toSun = dot(direction, towardSun);
+    float disc = clamp(1.0 - (1.0 - toSun) * 250.0, 0.0, 1.0);
+    float glow = clamp(1.0 - (1.0 - toSun) * 6.0, 0.0, 1.0);
+    sky += sunColour * (disc * disc + 0.3 * glow * glow);
+    vec2 overhead = direction.xz / (direction.y + 0.12) * 0.3;
+    float cover = texture(clouds, overhead).r * clamp(direction.y * 5.0, 0.0, 1.0);
+    fragmentColour = vec4(mix(sky, cloudColour, cover * 0.9), 1.0);
 }
 )";
 

@@ -14,6 +14,7 @@
 #include "platform/render/DrawnPoses.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PointLight.h"
 
 namespace platform {
 
@@ -84,7 +85,8 @@ float cullDistance(const Camera& camera, int layer, float farClip) {
 
 }  // namespace
 
-DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* poses) {
+DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* poses,
+                         float farthest) {
     DrawList list;
     const Camera* camera = Camera::main(engine);
     if (!camera) return list;
@@ -105,6 +107,10 @@ DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* p
                 if (effect->playing()) addParticles(*effect, list.billboards);
                 continue;
             }
+            if (const auto* lamp = dynamic_cast<const PointLight*>(component.get())) {
+                list.lamps.push_back({object.position(), lamp->color, lamp->range});
+                continue;
+            }
             const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
             if (!renderer) continue;
             const MeshData* mesh = proceduralMesh(renderer->mesh);
@@ -112,7 +118,8 @@ DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* p
             if (!mesh || !material) continue;
             const Vec3 centre = object.position();
             const float radius = 0.5f * glm::length(object.lossyScale());
-            const float reach = cullDistance(*camera, object.layer(), list.camera.farClip);
+            const float reach =
+                cullDistance(*camera, object.layer(), farthest > 0.0f ? std::min(farthest, list.camera.farClip) : list.camera.farClip);
             if (glm::length(centre - list.camera.eye) - radius > reach) continue;
             if (!sphereInView(planes, centre, radius)) continue;
             const auto key = std::pair(mesh, material);

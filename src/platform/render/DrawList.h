@@ -39,6 +39,13 @@ struct Billboard {
     bool solid = false;  // a hard-edged chunk rather than a soft puff
 };
 
+// A lamp lighting the frame: its place, its light's colour and how far that reaches.
+struct LampLight {
+    Vec3 position{0.0f};
+    Vec3 colour{1.0f};
+    float range = 1.0f;
+};
+
 // What the 3D pass draws this frame, as data: found from the scene without any GL, so the
 // rules of what is seen can be tested headless.
 struct DrawList {
@@ -46,6 +53,7 @@ struct DrawList {
     CameraView camera;
     std::vector<DrawBatch> batches;  // in order of first appearance in the scene
     std::vector<Billboard> billboards;
+    std::vector<LampLight> lamps;  // every active lamp, in scene order
     int objectCount = 0;
     // Drawn objects by name, in scene order (tests and the benchmark read it).
     std::vector<const class SceneObject*> drawnObjects;
@@ -53,8 +61,10 @@ struct DrawList {
 
 // Every active mesh renderer with a known mesh and a material, seen from the main camera
 // through a window of ASPECT (width / height); an object further than its layer's cull
-// distance, or the far clip, or outside the view is left out. With POSES, bodies are drawn
-// between their last two physics steps, and the camera with the player's body it follows.
-DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* poses = nullptr);
+// distance, or the far clip, or FARTHEST when above 0 (the fog's end, past which nothing
+// shows), or outside the view is left out. With POSES, bodies are drawn between their last two
+// physics steps, and the camera with the player's body it follows.
+DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* poses = nullptr,
+                         float farthest = 0.0f);
 
 }  // namespace platform

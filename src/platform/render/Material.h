@@ -13,10 +13,12 @@ public:
     static void describe(ClassBuilder<Material>& c) {
         c.field("mainTexture", &Material::mainTexture)
             .field("color", &Material::color)
-            .field("textureOffset", &Material::textureOffset);
+            .field("textureOffset", &Material::textureOffset)
+            .field("emission", &Material::emission);
     }
     std::string mainTexture;
     Vec3 color{1.0f};
+    Vec3 emission{0.0f};  // light of its own, added whatever lights it (a lamp, a lit window)
     Vec3 textureOffset{0.0f};  // x, y of "_MainTex"; z unused
 };
 

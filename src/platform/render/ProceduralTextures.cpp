@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -84,6 +86,38 @@ Rgb conveyor(float u, float v) {
     return static_cast<int>(v * 16) % 2 ? Rgb{55, 56, 62} : Rgb{38, 39, 44};
 }
 
+// A smooth value noise on a lattice of CELLS a side that wraps, so the picture tiles.
+float wrappedNoise(float u, float v, int cells) {
+    auto corner = [cells](int x, int y) {
+        std::uint32_t h = static_cast<std::uint32_t>(((x % cells) + cells) % cells) * 73856093u ^
+                          static_cast<std::uint32_t>(((y % cells) + cells) % cells) * 19349663u ^
+                          static_cast<std::uint32_t>(cells) * 83492791u;
+        h ^= h >> 13;
+        h *= 0x5bd1e995u;
+        h ^= h >> 15;
+        return static_cast<float>(h % 1024u) / 1023.0f;
+    };
+    const float x = u * static_cast<float>(cells);
+    const float y = v * static_cast<float>(cells);
+    const int x0 = static_cast<int>(std::floor(x));
+    const int y0 = static_cast<int>(std::floor(y));
+    auto smooth = [](float t) { return t * t * (3.0f - 2.0f * t); };
+    const float fx = smooth(x - static_cast<float>(x0));
+    const float fy = smooth(y - static_cast<float>(y0));
+    const float top = corner(x0, y0) + (corner(x0 + 1, y0) - corner(x0, y0)) * fx;
+    const float bottom = corner(x0, y0 + 1) + (corner(x0 + 1, y0 + 1) - corner(x0, y0 + 1)) * fx;
+    return top + (bottom - top) * fy;
+}
+
+// Cloud cover that tiles across the sky: its brightness is how much of the sky a cloud hides,
+// with clear gaps between soft-edged clouds.
+Rgb clouds(float u, float v) {
+    const float n = 0.55f * wrappedNoise(u, v, 4) + 0.3f * wrappedNoise(u, v, 8) +
+                    0.15f * wrappedNoise(u, v, 16);
+    const auto cover = static_cast<std::uint8_t>(std::clamp((n - 0.5f) * 3.0f, 0.0f, 1.0f) * 255);
+    return Rgb{cover, cover, cover};
+}
+
 const std::map<std::string, std::function<Rgb(float, float)>>& painters() {
     static const std::map<std::string, std::function<Rgb(float, float)>> table = {
         {"PoliceCarBlue", [](float u, float v) { return carSkin(u, v, blue, white, false); }},
@@ -94,6 +128,7 @@ const std::map<std::string, std::function<Rgb(float, float)>>& painters() {
         {"PoliceRoboStripe", [](float u, float v) { return roboSkin(u, v, navy, gold, true); }},
         {"road", road},
         {"conveyor_belt", conveyor},
+        {"clouds", clouds},
     };
     return table;
 }

@@ -5,9 +5,11 @@
 #include "../support/ShippedScenesTest.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PointLight.h"
 
 namespace {
 
@@ -105,6 +107,42 @@ TEST_F(DrawRulesTest, DrawsWhatIsInViewAndWithinReachInOneBatchPerMeshAndMateria
     EXPECT_EQ(list.batches[0].models.size(), 3u);
     EXPECT_EQ(list.batches[1].material, red);
     EXPECT_EQ(glm::vec3(list.batches[1].models[0][3]), Vec3(-2, 0, 12));
+    // Past the fog's end nothing shows, so nothing there is drawn.
+    auto& inFog = box("InFog", {0, 0, 120}, grey);
+    EXPECT_TRUE(drawn(platform::collectDrawList(engine(), 1.0f), inFog));
+    EXPECT_FALSE(drawn(platform::collectDrawList(engine(), 1.0f, nullptr, 100.0f), inFog));
+    EXPECT_TRUE(drawn(platform::collectDrawList(engine(), 1.0f, nullptr, 100.0f), ahead));
+}
+
+// Levels side by side each have their own sun, lighting what is within its reach; a lamp
+// lights the frame while its object is active.
+TEST_F(DrawRulesTest, EachLevelHasItsOwnSunAndActiveLampsLightTheFrame) {
+    auto sunAt = [this](float x, Vec3 ambient) {
+        auto& object = engine().createObject("Sun");
+        object.setPosition({x, 0, 0});
+        auto& sun = engine().addComponent<platform::DirectionalLight>(object);
+        sun.reach = 100.0f;
+        sun.ambient = ambient;
+    };
+    sunAt(0.0f, {0.1f, 0.2f, 0.3f});
+    sunAt(500.0f, {0.3f, 0.2f, 0.1f});
+    EXPECT_EQ(platform::sceneLighting(engine(), {20, 5, 30}).ambient, Vec3(0.1f, 0.2f, 0.3f));
+    EXPECT_EQ(platform::sceneLighting(engine(), {450, 5, -30}).ambient, Vec3(0.3f, 0.2f, 0.1f));
+    EXPECT_EQ(platform::sceneLighting(engine(), {250, 5, 0}).ambient,
+              platform::Lighting().ambient);
+
+    auto lamp = [this](const std::string& name, Vec3 at) -> SceneObject& {
+        auto& object = engine().createObject(name);
+        object.setPosition(at);
+        engine().addComponent<platform::PointLight>(object).range = 12.0f;
+        return object;
+    };
+    lamp("Lit", {0, 6, 40});
+    lamp("Off", {0, 6, 20}).setActive(false);
+    const DrawList list = platform::collectDrawList(engine(), 1.0f);
+    ASSERT_EQ(list.lamps.size(), 1u);
+    EXPECT_EQ(list.lamps[0].position, Vec3(0, 6, 40));
+    EXPECT_EQ(list.lamps[0].range, 12.0f);
 }
 
 TEST_F(DrawRulesTest, SeesNothingWithoutAMainCamera) {
