@@ -37,7 +37,7 @@ void AnimControllerScript::handOver(const platform::ObjectRef& model,
                                     const platform::ObjectRef& body,
                                     const platform::ObjectRef& hidden,
                                     const platform::ObjectRef& shown) {
-    copyPose(model, body);
+    placeBeside(model, body);
     platform::setActive(model, false);
     platform::setActive(body, true);
     platform::setActive(hidden, false);
@@ -73,7 +73,7 @@ void AnimControllerScript::vehicleToRoboEvent() {
 void AnimControllerScript::vehicleToRobo() {
     auto* controller = MyController.get();
     if (!controller) return;
-    copyPose(controller->Car, controller->Robo);
+    placeBeside(controller->Car, controller->Robo);
     platform::setActive(controller->Car, false);
     platform::setActive(controller->Robo, true);
     invoke(&AnimControllerScript::RoboCamera, 0.0);

@@ -1,8 +1,10 @@
 #include "robocar/TransformationControllerScript.h"
 
+#include "level/GameplayScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/packages/VehicleCameraController.h"
 #include "platform/physics/RigidBody.h"
+#include "robocar/FreePlacement.h"
 
 namespace game {
 
@@ -16,6 +18,7 @@ void TransformationControllerScript::describe(
         .field("CarAnim", &TransformationControllerScript::CarAnim)
         .field("CarCamera", &TransformationControllerScript::CarCamera)
         .field("CarControl", &TransformationControllerScript::CarControl)
+        .field("NoRoomCue", &TransformationControllerScript::NoRoomCue)
         .op("roboToVehicleClick", &TransformationControllerScript::roboToVehicleClick)
         .op("vehicleToRoboClick", &TransformationControllerScript::vehicleToRoboClick)
         .staticField("MyTranform", &TransformationControllerScript::MyTranform)
@@ -30,6 +33,13 @@ void copyPose(const platform::ObjectRef& a, const platform::ObjectRef& b) {
     b->setRotation(a->rotation());
 }
 
+void placeBeside(const platform::ObjectRef& model, const platform::ObjectRef& body) {
+    if (!model || !body) return;
+    copyPose(model, body);
+    if (const auto free = nearestFreePosition(*body.get(), model->position(), model->rotation()))
+        body->setPosition(*free);
+}
+
 void setFar(const platform::ObjectRef& camera, bool far) {
     if (auto* animator = camera ? camera->getComponent<platform::Animator>() : nullptr)
         animator->SetBool("Far", far);
@@ -42,15 +52,51 @@ void TransformationControllerScript::start() {
         follow->setEnabled(true);
 }
 
-// Both directions set "Far" on the robot's camera.
-void TransformationControllerScript::roboToVehicleClick() {
+const TransformationControllerScript::Change TransformationControllerScript::toVehicle{
+    &TransformationControllerScript::Robo, &TransformationControllerScript::RoboAnim,
+    &TransformationControllerScript::Car};
+const TransformationControllerScript::Change TransformationControllerScript::toRobo{
+    &TransformationControllerScript::Car, &TransformationControllerScript::CarAnim,
+    &TransformationControllerScript::Robo};
+
+void TransformationControllerScript::roboToVehicleClick() { request(toVehicle); }
+
+void TransformationControllerScript::vehicleToRoboClick() { request(toRobo); }
+
+void TransformationControllerScript::request(const Change& change) {
+    if (!hasRoom(change)) {
+        waiting_ = &change;
+        platform::setActive(NoRoomCue, true);
+        return;
+    }
+    stopWaiting();
+    // Both directions set "Far" on the robot's camera.
     setFar(RoboCamera, true);
-    beginTransformation(Robo, RoboAnim);
+    beginTransformation(this->*change.body, this->*change.model);
 }
 
-void TransformationControllerScript::vehicleToRoboClick() {
-    setFar(RoboCamera, true);
-    beginTransformation(Car, CarAnim);
+bool TransformationControllerScript::hasRoom(const Change& change) const {
+    const platform::SceneObject* body = (this->*change.body).get();
+    const platform::SceneObject* next = (this->*change.next).get();
+    if (!body || !next) return true;
+    return nearestFreePosition(*next, body->position(), body->rotation()).has_value();
+}
+
+// A waiting change goes ahead once the body has moved to where there is room; it lapses when
+// the body is gone (a death, the other form) or the level is over.
+void TransformationControllerScript::update() {
+    if (!waiting_) return;
+    const platform::SceneObject* body = (this->*waiting_->body).get();
+    if (!body || !body->activeInHierarchy() || GameplayScript::isGameComplete) {
+        stopWaiting();
+        return;
+    }
+    if (hasRoom(*waiting_)) request(*waiting_);
+}
+
+void TransformationControllerScript::stopWaiting() {
+    waiting_ = nullptr;
+    platform::setActive(NoRoomCue, false);
 }
 
 void TransformationControllerScript::beginTransformation(const platform::ObjectRef& body,

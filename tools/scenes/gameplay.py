@@ -45,7 +45,9 @@ def build():
     manager = SceneObject(ids, "SceneManager")
     gameplay = SceneObject(ids, "Gameplay")
     opening = intro.build(IdBlock(5000), gameplay, manager)
-    shifting = SceneObject(IdBlock(1100, 300), "Transformation")
+    shifting_ids = IdBlock(1100, 300)
+    shifting = SceneObject(shifting_ids, "Transformation")
+    no_room = transformation.no_room_cue(shifting_ids)
     controls = robot_controls.build(IdBlock(7000, 500), shifting, player)
     # The driving controls join the car's control group and the game buttons.
     driving = drive_controls.build(IdBlock(7500, 500), [player.car])
@@ -56,7 +58,7 @@ def build():
                            controls,
                            pause_extras=[settings.open_button(settings_ids, settings_panel,
                                                              settings.PAUSE_OPEN)])
-    transformation.wire(shifting, player, screen.car_controls, screen.robo_controls)
+    transformation.wire(shifting, player, screen.car_controls, screen.robo_controls, no_room)
     player.cameras.adopt(*opening.cameras)
     robocar.arm(player, screen.car_health, screen.robo_health)
 
@@ -93,7 +95,7 @@ def build():
         *opening.objects,
         gameplay,
         thumbs.lay_out(keys.add_shortcuts(panel(ids, "Canvas", *screen.ui, *opening.ui,
-                                                settings_panel)),
+                                                settings_panel, no_room)),
                        screen.car_controls, screen.robo_controls),
         panel(ids, "Audio", *opening.sounds, *screen.sounds),
     ])

@@ -2,10 +2,11 @@
 parts into the robot and back, the controller that holds every reference of the handover, and
 the camera rig, which pulls back while a transformation plays."""
 
-from . import values
+from . import layout, values
 from .builder import SceneObject, call
 from .shapes import solid
 from .vehicles import WHEEL_NAMES, wheel_positions
+from .widgets import label
 
 PLAYER_LAYER = values.LAYER_PLAYER
 CONTROLLER = "TransformationControllerScript"
@@ -107,11 +108,18 @@ def camera_rig(main_camera, car, robo):
     return main_camera
 
 
-def wire(obj, player, car_controls, robo_controls):
+def no_room_cue(ids):
+    """The line shown while a transformation waits for room beside the body."""
+    return label(ids, "NoRoomCue", "No room to transform here",
+                 active=False, rect=layout.box(layout.TOP, 0, 150, 900, 50))
+
+
+def wire(obj, player, car_controls, robo_controls, cue):
     """Makes OBJ the transformation controller of PLAYER's bodies, models and camera; the
-    transform buttons play its sound."""
+    transform buttons play its sound, and CUE shows while a change waits for room."""
     obj.add("AudioSource", clip="transform")
     return obj.add(CONTROLLER, Robo=player.robo.id, RoboAnim=player.robo_anim.id,
                    RoboCamera=player.main_camera.id, RoboControl=robo_controls.id,
                    Car=player.car.id, CarAnim=player.car_anim.id,
-                   CarCamera=player.main_camera.id, CarControl=car_controls.id)
+                   CarCamera=player.main_camera.id, CarControl=car_controls.id,
+                   NoRoomCue=cue.id)
