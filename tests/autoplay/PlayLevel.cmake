@@ -1,5 +1,6 @@
 # Plays one level with the autoplay: -DROBOCAR=path -DLEVEL=N [-DTWICE=ON] [-DTIME_LIMIT=S].
-# The run must end with its result line and win (exit 0); TWICE plays it again and wants the
+# The run must end with its result line and win (exit 0) with at most one revive, having
+# driven at least 150 m and transformed at least once; TWICE plays it again and wants the
 # same output, digest of the final state included. TIME_LIMIT (900 s of game time) ends the
 # run unfinished, as lost.
 if(NOT TIME_LIMIT)
@@ -19,6 +20,12 @@ if(NOT first MATCHES "^level ${LEVEL}: (won|lost) [0-9]+\\.[0-9] s [0-9]+ kills 
 endif()
 if(NOT (first_result EQUAL 0 AND first MATCHES ": won "))
   message(FATAL_ERROR "level ${LEVEL} was not won (exit ${first_result})")
+endif()
+string(REGEX MATCH "([0-9]+) deaths\ncar: ([0-9]+) transformations ([0-9]+) m driven" _ "${first}")
+if(CMAKE_MATCH_1 GREATER 1 OR CMAKE_MATCH_2 LESS 1 OR CMAKE_MATCH_3 LESS 150)
+  message(FATAL_ERROR "level ${LEVEL} was won with ${CMAKE_MATCH_1} deaths, ${CMAKE_MATCH_2} "
+                      "transformations and ${CMAKE_MATCH_3} m driven: wanted at most 1, at least "
+                      "1 and at least 150")
 endif()
 if(TWICE)
   play(second second_result)
