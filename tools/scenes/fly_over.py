@@ -29,11 +29,22 @@ def _looking(at, target):
     return (round(pitch, 3), round(yaw, 3), 0)
 
 
-def _view_of(target, spawn, back, up):
-    """A camera BACK from TARGET toward the spawn point and UP above it, looking at it."""
+def _clear_height(plan, x, z):
+    """How high a camera at X, Z flies to stay clear of the level's blocks around it."""
+    reach = values.FLY_OVER_CLEARANCE
+    blocks = [*plan.blocks, *(plan.landmark.blocks if plan.landmark else ())]
+    tops = [b.base + b.height for b in blocks
+            if abs(x - b.x) < b.width / 2 + reach and abs(z - b.z) < b.depth / 2 + reach]
+    return max(tops, default=0) + reach
+
+
+def _view_of(plan, target, spawn, back, up):
+    """A camera BACK from TARGET toward the spawn point and UP above it, or higher where a
+    block stands near, looking at it."""
     dx, dz = spawn[0] - target[0], spawn[2] - target[2]
     length = math.hypot(dx, dz) or 1.0
-    at = (target[0] + dx / length * back, target[1] + up, target[2] + dz / length * back)
+    x, z = target[0] + dx / length * back, target[2] + dz / length * back
+    at = (x, max(target[1] + up, _clear_height(plan, x, z)), z)
     return tuple(round(v, 3) for v in at), _looking(at, target)
 
 
@@ -55,12 +66,13 @@ def waypoints(level):
     if plan.landmark:
         top = max(b.base + b.height for b in plan.landmark.blocks)
         landmark = (plan.landmark.x, top * values.FLY_OVER_LANDMARK_HEIGHT, plan.landmark.z)
-        views.append(_view_of(landmark, spawn, values.FLY_OVER_LANDMARK_BACK,
+        views.append(_view_of(plan, landmark, spawn, values.FLY_OVER_LANDMARK_BACK,
                               values.FLY_OVER_UP))
     centres = [tuple(sum(c) / len(group) for c in zip(*[(s.x, s.base, s.z) for s in group]))
                for group in enemy_groups(plan)]
     centres.sort(key=lambda c: -math.dist((c[0], c[2]), (x, z)))
-    views += [_view_of(c, spawn, values.FLY_OVER_BACK, values.FLY_OVER_UP) for c in centres]
+    views += [_view_of(plan, c, spawn, values.FLY_OVER_BACK, values.FLY_OVER_UP)
+              for c in centres]
     return views + [_behind_the_car(level)]
 
 

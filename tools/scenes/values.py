@@ -65,7 +65,7 @@ SPAWN_POINTS = [
     (0, -80, 0),
     (6, -75, 0),
     (0, -90, 0),
-    (-5, -85, 0),
+    (-5, -92, 0),
     (0, -80, 0),
     (0, -85, 0),
     (0, -90, 0),
@@ -116,6 +116,8 @@ FLY_OVER_LANDMARK_HEIGHT = 0.6
 FLY_OVER_BACK = 28
 FLY_OVER_UP = 18
 FLY_OVER_GROUP_REACH = 35
+# It keeps this far above and beside the blocks it flies past.
+FLY_OVER_CLEARANCE = 6
 # The countdown takes three one-second steps; the level turns on as it ends.
 LEVEL_START_DELAY = 3.0
 
@@ -590,8 +592,9 @@ Landmark = namedtuple("Landmark", "name x z blocks")
 # Land: bands of z (from, to) across the whole width; what lies between them is a gap with a
 # fall zone. ENEMIES: where the placed enemies stand, released in this order, one group after
 # the other: the first near the spawn point, the others far off (the car gets the robot
-# there) and out of the spawn point's sight or up on roofs, ledges and overpasses (the
-# robot's rockets reach them). DRIVE_END: the finish of the free drive.
+# there) and out of the spawn point's sight or up on roofs, ledges and overpasses, near the
+# edge that faces the way up to them, where the robot's rockets reach them. DRIVE_END: the
+# finish of the free drive.
 LevelPlan = namedtuple(
     "LevelPlan",
     "setting ground road blocks enemies drive_end landmark land water ramps roads checkpoints "
@@ -604,8 +607,8 @@ LEVEL_PLANS = [
                 Block(-28, 30, 18, 42, 18, "glass"), Block(28, 30, 18, 26, 18, "concrete"),
                 Block(-28, 70, 18, 20, 18, "brick"), Block(-60, 20, 18, 24, 30, "glass"),
                 # A low shop block whose roof a gunner holds.
-                Block(55, 80, 16, 6, 16, "brick")],
-        enemies=[Spot(-12, -50), Spot(-55, 55), Spot(55, 80, 6)],
+                Block(-62, 85, 16, 6, 14, "brick")],
+        enemies=[Spot(-12, -50), Spot(-55, 55), Spot(-62, 79.5, 6)],
         drive_end=Spot(0, 70),
         landmark=Landmark("ClockTower", 0, 90, [
             Block(0, 90, 10, 34, 10, "concrete"), Block(0, 90, 11, 6, 11, "police_white", 34),
@@ -652,7 +655,7 @@ LEVEL_PLANS = [
         "Desert outpost", "sand", "sand",
         blocks=[Block(-35, 0, 30, 14, 60, "rock"), Block(35, 10, 30, 18, 60, "rock"),
                 Block(0, 60, 24, 4, 1.5, "brick")],
-        enemies=[Spot(12, -42), Spot(-10, -50), Spot(4, 68), Spot(-8, -5), Spot(-30, 10, 14)],
+        enemies=[Spot(12, -42), Spot(-10, -50), Spot(4, 68), Spot(-8, -5), Spot(-21.5, 10, 14)],
         drive_end=Spot(0, 90),
         landmark=Landmark("WatchTower", -12, 72, [
             Block(-12, 72, 6, 14, 6, "sand"), Block(-12, 72, 9, 1, 9, "desert_brown", 14),
@@ -665,7 +668,7 @@ LEVEL_PLANS = [
         blocks=[Block(-30, -10, 24, 14, 40, "steel"), Block(30, 20, 24, 18, 40, "brick"),
                 Block(-30, 40, 4, 30, 4, "brick"), Block(-14, 60, 6, 5, 8, "steel"),
                 Block(14, 75, 6, 5, 8, "steel")],
-        enemies=[Spot(6, -50), Spot(-4, -40), Spot(45, 50), Spot(-30, 80), Spot(-30, -10, 14)],
+        enemies=[Spot(6, -50), Spot(-4, -40), Spot(60, 80), Spot(-30, 80), Spot(-19.5, -10, 14)],
         drive_end=Spot(0, 90),
         landmark=Landmark("Chimney", -45, 75, [
             Block(-45, 75, 7, 48, 7, "brick"), Block(-45, 75, 7.4, 3, 7.4, "hazard", 40)]),
@@ -680,8 +683,8 @@ LEVEL_PLANS = [
                 Block(-7.5, 20, 1, 1.2, 90, "steel", 3), Block(7.5, 20, 1, 1.2, 90, "steel", 3),
                 # Houses on the far bank whose roofs the gunners hold.
                 Block(-30, 82, 14, 6, 12, "brick"), Block(30, 86, 14, 8, 12, "concrete")],
-        enemies=[Spot(-12, -65), Spot(12, -55), Spot(-5, -10, 3), Spot(-30, 82, 6), Spot(5, 40, 3),
-                 Spot(30, 86, 8)],
+        enemies=[Spot(-12, -65), Spot(12, -55), Spot(-5, -10, 3), Spot(-24.5, 77.5, 6), Spot(5, 40, 3),
+                 Spot(24.5, 81.5, 8)],
         drive_end=Spot(0, 90),
         # The bridge's two towers, joined high over the deck.
         landmark=Landmark("BridgeTowers", 0, 20, [
@@ -697,11 +700,11 @@ LEVEL_PLANS = [
                 Block(0, 85, 60, 10, 30, "grass"),
                 # A ledge over the foot of the ramp.
                 Block(25, -12, 12, 6, 12, "rock")],
-        enemies=[Spot(-10, -55), Spot(10, -45), Spot(-12, -30), Spot(25, -12, 6),
+        enemies=[Spot(-8, -22), Spot(8, -16), Spot(-10, -10), Spot(20.5, -12, 6),
                  Spot(-10, 80, 10), Spot(10, 90, 10)],
         drive_end=Spot(0, 92, 10),
-        landmark=Landmark("SummitMast", 22, 90, [
-            Block(22, 90, 2, 26, 2, "steel", 10), Block(22, 90, 4, 2, 4, "light_bar", 36)]),
+        landmark=Landmark("SummitMast", -22, 90, [
+            Block(-22, 90, 2, 26, 2, "steel", 10), Block(-22, 90, 4, 2, 4, "light_bar", 36)]),
         land=[(-100, 0), (70, 100)],
         ramps=[Ramp(0, 0, 6, 70, 10)],
         checkpoints=[Spot(0, -8), Spot(0, 76, 10)],
@@ -713,7 +716,7 @@ LEVEL_PLANS = [
                 Block(55, -50, 30, 1.5, 3, "hazard"), Block(55, -30, 30, 1.5, 3, "hazard"),
                 # A watchtower by the far gate.
                 Block(-40, 60, 4, 8, 4, "olive")],
-        enemies=[Spot(-12, -55), Spot(14, -45), Spot(12, -20), Spot(30, 10, 5), Spot(14, 30),
+        enemies=[Spot(-12, -55), Spot(14, -45), Spot(12, -20), Spot(21.5, 10, 5), Spot(14, 30),
                  Spot(-40, 60, 8), Spot(0, 75)],
         drive_end=Spot(0, 90),
         landmark=Landmark("RadarMast", 50, 75, [
@@ -733,8 +736,8 @@ LEVEL_PLANS = [
                 Block(-80, -60, 16, 10, 16, "night_tower"),
                 Block(80, -40, 16, 12, 16, "night_tower"),
                 Block(-80, 50, 16, 8, 16, "night_tower")],
-        enemies=[Spot(12, -55), Spot(-12, -40), Spot(-80, -60, 10), Spot(12, -2),
-                 Spot(80, -40, 12), Spot(-12, 10), Spot(-80, 50, 8), Spot(-12, 65)],
+        enemies=[Spot(12, -55), Spot(-12, -40), Spot(-73.5, -60, 10), Spot(12, -2),
+                 Spot(73.5, -40, 12), Spot(-12, 10), Spot(-73.5, 50, 8), Spot(-12, 65)],
         drive_end=Spot(0, 90),
         landmark=Landmark("Spire", -28, 30, [Block(-28, 30, 2, 16, 2, "light_bar", 60)]),
         roads=[Road(60, 0, 18, 190)],
@@ -743,8 +746,8 @@ LEVEL_PLANS = [
     LevelPlan(
         "Robot yard", "scrap", "asphalt",
         blocks=[Block(-30, 10, 20, 8, 20, "scrap"), Block(30, -10, 16, 6, 16, "scrap")],
-        enemies=[Spot(-12, -55), Spot(12, -45), Spot(-30, 10, 8), Spot(14, -12), Spot(-12, 25),
-                 Spot(12, 35), Spot(30, -10, 6), Spot(12, 62)],
+        enemies=[Spot(-12, -55), Spot(12, -45), Spot(-21.5, 10, 8), Spot(14, -12), Spot(-12, 25),
+                 Spot(12, 35), Spot(23.5, -10, 6), Spot(12, 62)],
         drive_end=Spot(0, 94),
         landmark=Landmark("BigRobot", 0, 80, [
             Block(0, 80, 8, 24, 6, "enemy_crimson"), Block(0, 80, 14, 6, 8, "enemy_crimson", 24),

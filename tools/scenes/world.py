@@ -1,5 +1,5 @@
-"""The static world of each level: land, roads, edges, blocks, ramps, hurdles and the
-decorations that run on their own (fans, belts). Both the missions and the free drive stand
+"""The static world of each level: land, roads, edges, blocks, its landmark, ramps, hurdles
+and the decorations that run on their own (fans, belts). Both the missions and the free drive stand
 on it; each adds its own course and hazards."""
 
 import math

@@ -245,17 +245,32 @@ Vec3 Autoplay::headingToward(const Vec3& from, const Vec3& goal, float cornerRea
 }
 
 // The way to GOAL along the mesh; a goal up on a roof or a ledge that no way climbs to is
-// reached at the foot of it, the nearest ground at the player's own level.
+// reached at its foot: the nearest of the points round it that a way leads to.
 std::vector<Vec3> Autoplay::pathToward(const Vec3& from, const Vec3& goal) const {
-    constexpr float footReach = 14.0f;
-    constexpr float levelHeight = 2.5f;
+    constexpr float footDistance = 12.0f;
+    constexpr float footReach = 4.0f;
+    constexpr float levelHeight = 4.0f;
+    constexpr int footPoints = 8;
     auto* navigation = engine_.service<platform::Navigation>();
     if (!navigation) return {};
     const auto& navigator = navigation->navigator();
-    auto corners = navigator.findPath(from, goal);
-    if (!corners.empty()) return corners;
-    const auto foot = navigator.nearestPoint(Vec3(goal.x, from.y, goal.z), footReach, levelHeight);
-    return foot ? navigator.findPath(from, *foot) : corners;
+    auto best = navigator.findPath(from, goal);
+    if (!best.empty()) return best;
+    float bestDistance = 0.0f;
+    for (int k = 0; k < footPoints; ++k) {
+        const float angle = 2.0f * glm::pi<float>() * static_cast<float>(k) / footPoints;
+        const Vec3 around(goal.x + footDistance * std::sin(angle), from.y,
+                          goal.z + footDistance * std::cos(angle));
+        const auto foot = navigator.nearestPoint(around, footReach, levelHeight);
+        if (!foot) continue;
+        const float distance = glm::distance(flat(*foot), flat(from));
+        if (!best.empty() && distance >= bestDistance) continue;
+        auto corners = navigator.findPath(from, *foot);
+        if (corners.empty()) continue;
+        best = std::move(corners);
+        bestDistance = distance;
+    }
+    return best;
 }
 
 void Autoplay::turnToward(const SceneObject& robot, const Vec3& direction, float tolerance) {

@@ -16,13 +16,14 @@ namespace app {
 
 // Plays a level as a player would, through the on-screen controls alone, worked by their
 // keys: past the intro and the objective, then to the finish where the level has one, else
-// to the nearest enemy, along the navigation mesh. It drives the car while its target is
-// far, resetting it when stuck or on its roof, and walks the robot near enemies or where the
-// car got stuck. As the robot it faces its target, fires
-// when its sight meets it, sends rockets after its targets and grenades over what it cannot
-// see past, dodges when hit where it cannot shoot back, jumps when stuck, and watches the
-// revive video when the level is lost, up to three times. It looks at the game as the screen
-// shows it; it changes it only with FINGERS.
+// to the nearest enemy, along the navigation mesh (to the foot of a roof or a ledge that no
+// way climbs to). It drives the car while its target is far, or on to the finish past what
+// is not in its way, resetting it when stuck or on its roof, and walks the robot near
+// enemies or where the car got stuck. As the robot it faces its target, fires when its sight
+// meets it, sends rockets after its targets and grenades over what it cannot see past,
+// dodges when hit where it cannot shoot back, jumps when stuck, and watches the revive video
+// when the level is lost, up to three times. It looks at the game as the screen shows it; it
+// changes it only with FINGERS.
 class Autoplay : public LevelPlayer {
 public:
     Autoplay(platform::Engine& engine, Fingers& fingers) : engine_(engine), fingers_(fingers) {}
