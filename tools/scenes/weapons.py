@@ -40,9 +40,21 @@ def _shot(ids, palette, name, *, player, radius, mass, gravity=False, layer=None
     return obj.adopt(solid(ids, "Look", "sphere", palette[paint], size=(2 * radius,) * 3))
 
 
+# The longest a shot flies before it goes out by itself.
+SHOT_LIFETIME = 5.0
+
+
+def _tracer(obj, paint):
+    """A glowing streak behind the shot for as long as it flies, and a muzzle flash as it
+    leaves the gun; the launcher's own sound goes with it."""
+    return obj.add("ParticleEffect", duration=SHOT_LIFETIME,
+                   color=list(values.COLOURS[paint]), look="tracer")
+
+
 def _bullet(ids, palette, name, *, player, **flags):
     shot = _shot(ids, palette, name, player=player, radius=values.BULLET_RADIUS,
                  mass=values.BULLET_MASS)
+    _tracer(shot, "shot_player" if player else "shot_enemy")
     return shot.add("ExplodingProjectile", impactPrefab=effects.IMPACT, **flags)
 
 

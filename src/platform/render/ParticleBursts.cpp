@@ -16,6 +16,10 @@ constexpr int fireballPuffs = 12;
 constexpr int smokePuffs = 10;
 constexpr int debrisChunks = 8;
 constexpr int smokeColumnPuffs = 12;
+constexpr int tracerBeads = 6;
+constexpr float tracerLength = 4.0f;
+constexpr int flashPetals = 5;
+constexpr float muzzleFlashSeconds = 0.06f;
 
 // A number in 0..1 that is the same for the same effect and particle every frame.
 float hashed(std::uint64_t seed, int index, int channel) {
@@ -52,6 +56,8 @@ struct Burst {
     float scale;  // the effect object's size
     Vec3 origin;
     Vec3 colour;
+    Vec3 forward;    // the effect object's forward axis
+    float duration;  // seconds
 };
 
 // Sparks fly out from the effect's place, grow, then fade and fall.
@@ -144,13 +150,39 @@ void addSmokeColumn(const Burst& b, std::vector<Billboard>& out) {
     }
 }
 
+// A shot's streak: glowing beads trailing back from it along its flight, and for its first
+// moment a muzzle flash round it, at the gun it is leaving.
+void addTracer(const Burst& b, std::vector<Billboard>& out) {
+    const float seconds = b.t * b.duration;
+    for (int i = 0; i < tracerBeads; ++i) {
+        const float back = static_cast<float>(i) / tracerBeads;
+        Billboard bead;
+        bead.position = b.origin - b.forward * (back * tracerLength * std::min(1.0f, seconds * 20.0f));
+        bead.size = b.scale * 0.4f * (1.0f - 0.6f * back);
+        bead.colour = glm::mix(Vec3(1.0f, 0.97f, 0.85f), b.colour, back);
+        bead.alpha = 0.9f * (1.0f - back);
+        out.push_back(bead);
+    }
+    if (seconds >= muzzleFlashSeconds) return;
+    const float flash = 1.0f - seconds / muzzleFlashSeconds;
+    for (int i = 0; i < flashPetals; ++i) {
+        Billboard petal;
+        petal.position = b.origin + outward(b.seed, i, 0.6f) * (0.25f * b.scale) +
+                         b.forward * (0.2f * b.scale * static_cast<float>(i % 2));
+        petal.size = b.scale * (0.7f + 0.5f * hashed(b.seed, i, 4)) * (0.6f + 0.4f * flash);
+        petal.colour = Vec3(1.0f, 0.85f, 0.45f);
+        petal.alpha = flash;
+        out.push_back(petal);
+    }
+}
+
 }  // namespace
 
 void addParticles(const ParticleEffect& effect, std::vector<Billboard>& out) {
     const SceneObject& object = effect.object();
     const Burst burst{burstSeed(effect), std::clamp(effect.progress(), 0.0f, 1.0f),
                       std::max(0.3f, glm::length(object.lossyScale()) / 1.732f), object.position(),
-                      effect.color};
+                      effect.color, object.forward(), effect.duration};
     switch (effect.look) {
     case ParticleLook::Sparks:
         addSparks(burst, out);
@@ -162,6 +194,9 @@ void addParticles(const ParticleEffect& effect, std::vector<Billboard>& out) {
         break;
     case ParticleLook::Smoke:
         addSmokeColumn(burst, out);
+        break;
+    case ParticleLook::Tracer:
+        addTracer(burst, out);
         break;
     }
 }

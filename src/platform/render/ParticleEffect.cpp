@@ -8,10 +8,11 @@
 namespace platform {
 
 namespace {
-constexpr std::array<std::pair<ParticleLook, const char*>, 3> lookNames{
+constexpr std::array<std::pair<ParticleLook, const char*>, 4> lookNames{
     {{ParticleLook::Sparks, "sparks"},
      {ParticleLook::Explosion, "explosion"},
-     {ParticleLook::Smoke, "smoke"}}};
+     {ParticleLook::Smoke, "smoke"},
+     {ParticleLook::Tracer, "tracer"}}};
 
 bool lookNamed(const std::string& name, ParticleLook& out) {
     for (auto& [look, text] : lookNames)
@@ -22,7 +23,7 @@ bool lookNamed(const std::string& name, ParticleLook& out) {
 
 void FieldCodec<ParticleLook>::load(const nlohmann::json& j, ParticleLook& out, LoadContext&) {
     if (!j.is_string() || !lookNamed(j.get<std::string>(), out))
-        failField("\"sparks\", \"explosion\" or \"smoke\"", j);
+        failField("\"sparks\", \"explosion\", \"smoke\" or \"tracer\"", j);
 }
 
 Value FieldCodec<ParticleLook>::get(const ParticleLook& v) {

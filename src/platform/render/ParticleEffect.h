@@ -6,10 +6,11 @@
 namespace platform {
 
 // What a running effect looks like: a burst of sparks, an explosion (fireball, smoke and
-// flying debris), or a column of smoke from a wreck.
-enum class ParticleLook { Sparks, Explosion, Smoke };
+// flying debris), a column of smoke from a wreck, or a shot's tracer (a glowing streak behind
+// it, a muzzle flash as it leaves the gun).
+enum class ParticleLook { Sparks, Explosion, Smoke, Tracer };
 
-// Scene data writes a look as "sparks", "explosion" or "smoke".
+// Scene data writes a look as "sparks", "explosion", "smoke" or "tracer".
 template <>
 struct FieldCodec<ParticleLook> {
     static std::string typeName() { return "particle look"; }

@@ -85,4 +85,20 @@ TEST_F(ParticleLooks, AWreckSmokesUntilItsEffectEnds) {
     EXPECT_EQ(at(wreck, 3.99).covering, 0);
 }
 
+// A tracer trails behind its shot, against the way it flies, and flares at the muzzle only
+// as the shot leaves it.
+TEST_F(ParticleLooks, ATracerTrailsItsShotAndFlaresOnlyAtTheStart) {
+    auto& tracer = effect(ParticleLook::Tracer, 5.0f);
+    tracer.object().setRotation(platform::rotationFromEulerDegrees({0, 90, 0}));  // along +x
+    const Seen leaving = at(tracer, 0.0);
+    const Seen flying = at(tracer, 0.5);
+    EXPECT_GT(leaving.glowing, flying.glowing) << "the muzzle flash";
+    EXPECT_EQ(flying.covering, 0);
+    std::vector<Billboard> beads;
+    addParticles(tracer, beads);
+    ASSERT_FALSE(beads.empty());
+    for (const auto& bead : beads) EXPECT_LE(bead.position.x, 10.0f + 1e-4f) << "behind the shot";
+    EXPECT_LT(beads.back().position.x, 9.0f) << "a streak, not a dot";
+}
+
 }  // namespace
