@@ -111,8 +111,8 @@ INTRO_SECONDS = 6.0
 # Its camera looks at the landmark from this far back toward the spawn point, at this share
 # of the landmark's height, and at each enemy group (enemies within the reach of its first)
 # from further back; it flies this high above what it looks at.
-FLY_OVER_LANDMARK_BACK = 45
-FLY_OVER_LANDMARK_HEIGHT = 0.6
+FLY_OVER_LANDMARK_BACK = 60
+FLY_OVER_LANDMARK_HEIGHT = 0.85
 FLY_OVER_BACK = 28
 FLY_OVER_UP = 18
 FLY_OVER_GROUP_REACH = 35
