@@ -9,6 +9,7 @@
 #include "app/Paths.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/demo/HeadlessDemo.h"
+#include "app/replay/ReplayRun.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "app/window/WindowedPlay.h"
 #include "platform/core/ClassRegistry.h"
@@ -43,6 +44,7 @@ WindowedOptions windowedOptions(const CommandLine& line) {
     options.framesPerSecond = line.framesPerSecond;
     if (line.scriptFile) options.script = *line.scriptFile;
     if (line.screenshotFile) options.screenshot = {*line.screenshotFile, line.screenshotAfter};
+    if (line.replayFile) options.replay = *line.replayFile;
     if (line.action == CommandLine::Action::Autoplay) {
         options.autoplayLevel = line.level;
         options.autoplayTimeLimit = line.timeLimit;
@@ -81,7 +83,10 @@ int runApp(int argc, char** argv) {
         case CommandLine::Action::Autoplay:
             if (!line.headless) return runWindowed(windowedOptions(line), std::cout, std::cerr);
             return runAutoplayLevel(assetsDir(), line.level, line.timeLimit, std::cout, nullptr,
-                                    autoplayPlayer(line));
+                                    autoplayPlayer(line), line.recordFile);
+        case CommandLine::Action::Replay:
+            if (!line.headless) return runWindowed(windowedOptions(line), std::cout, std::cerr);
+            return runReplayFile(assetsDir(), *line.replayFile, std::cout, std::cerr);
         case CommandLine::Action::Window:
             return runWindowed(windowedOptions(line), std::cout, std::cerr);
         case CommandLine::Action::DumpClasses:

@@ -135,7 +135,12 @@ const char* usageText() {
            "      play level N (1 unless told) with the autoplay, in the window unless\n"
            "      --headless; prints \"level N: won|lost T s K kills D deaths\" and what it\n"
            "      did in the car, exit 0 only when won; --stand plays as one who stays at\n"
-           "      the spawn point as the robot and fights from there\n"
+           "      the spawn point as the robot and fights from there; --record FILE keeps\n"
+           "      its replay\n"
+           "  robocar [--headless] --replay FILE [--screenshot PATH --after SECONDS]\n"
+           "      play a replay, in the window unless --headless; headless it prints its\n"
+           "      result line and digest, exit 0 when both are the recording's, 1 when not,\n"
+           "      2 for a file that is not a replay of this build\n"
            "  robocar --dump-classes\n"
            "      print every class scene data may name, with its fields and their types,\n"
            "      as JSON (tools/scenes/classes.json is this output)\n"
@@ -183,6 +188,11 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
             } else if (auto limit = in.valueOf("--time-limit", arg)) {
                 line.timeLimit = seconds("--time-limit", *limit);
                 levelGiven = true;
+            } else if (auto record = in.valueOf("--record", arg)) {
+                line.recordFile = *record;
+            } else if (auto replay = in.valueOf("--replay", arg)) {
+                line.action = CommandLine::Action::Replay;
+                line.replayFile = *replay;
             } else if (auto dir = in.valueOf("--data-dir", arg)) {
                 line.dataDir = *dir;
             } else {
@@ -194,12 +204,15 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
         return std::string(problem.what());
     }
     const bool autoplay = line.action == CommandLine::Action::Autoplay;
+    const bool replay = line.action == CommandLine::Action::Replay;
     if (line.action == CommandLine::Action::Demo && !headless)
         return std::string("the demo runs headless only: add --headless");
-    if (headless && line.action != CommandLine::Action::Demo && !autoplay)
-        return std::string("--headless needs --demo or --autoplay");
+    if (headless && line.action != CommandLine::Action::Demo && !autoplay && !replay)
+        return std::string("--headless needs --demo, --autoplay or --replay");
     if (autoplay && line.scriptFile)
         return std::string("--script and --autoplay do not go together");
+    if (replay && line.scriptFile) return std::string("--script and --replay do not go together");
+    if (line.recordFile && !autoplay) return std::string("--record goes with --autoplay");
     if (levelGiven && line.action != CommandLine::Action::Autoplay)
         return std::string("--level, --time-limit and --stand go with --autoplay");
     if (headless && windowOption)

@@ -8,7 +8,7 @@ namespace app {
 
 // What the robocar executable was asked to do.
 struct CommandLine {
-    enum class Action { Window, Usage, Scenario, Demo, Autoplay, DumpClasses };
+    enum class Action { Window, Usage, Scenario, Demo, Autoplay, Replay, DumpClasses };
     Action action = Action::Window;
     std::vector<std::string> scenarioFiles;
     std::optional<std::string> storeFile;  // scenario --store
@@ -18,6 +18,8 @@ struct CommandLine {
     int level = 1;                         // --autoplay --level N
     double timeLimit = 900.0;              // --autoplay --time-limit SECONDS of game time
     bool standAtSpawn = false;             // --autoplay --stand: a player who never moves
+    std::optional<std::string> recordFile;  // --autoplay --record FILE
+    std::optional<std::string> replayFile;  // --replay FILE
 
     // The window.
     int windowWidth = 1280;  // --window WxH

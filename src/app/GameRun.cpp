@@ -23,7 +23,7 @@ const std::filesystem::path& prepareRun(const std::filesystem::path& assetsDir) 
 }  // namespace
 
 GameRun::GameRun(const std::filesystem::path& assetsDir, platform::PreferenceStore& store,
-                 platform::LocalAds::Mode adsMode)
+                 platform::LocalAds::Mode adsMode, platform::AdsFacade* adsInstead)
     : store_(store),
       ads_(adsMode),
       navigation_(platform::makeDetourNavigator()),
@@ -34,7 +34,10 @@ GameRun::GameRun(const std::filesystem::path& assetsDir, platform::PreferenceSto
     store_.deferKeys(game::keys::writtenEveryStep);
     engine_.addService(input_);  // first: the frame starts with what the devices did
     engine_.addService(pointers_);
-    engine_.addService(ads_);
+    if (adsInstead)
+        engine_.addService(*adsInstead);
+    else
+        engine_.addService(ads_);
     // Agents move before the physics step, so their bodies follow within the same step.
     engine_.addService(navigation_);
     engine_.addService(physics_);

@@ -19,10 +19,11 @@ void registerAllClasses();
 
 // One run of the app: every class registered, every static back at its start value, an
 // engine wired to the store and the adverts. The store outlives runs (it is the saved game).
+// A replay's run takes its adverts from ADSINSTEAD (then ads() is never shown).
 class GameRun {
 public:
     GameRun(const std::filesystem::path& assetsDir, platform::PreferenceStore& store,
-            platform::LocalAds::Mode adsMode);
+            platform::LocalAds::Mode adsMode, platform::AdsFacade* adsInstead = nullptr);
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 

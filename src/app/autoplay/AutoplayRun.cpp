@@ -10,6 +10,8 @@
 #include "app/autoplay/KeyFingers.h"
 #include "app/autoplay/StandingPlayer.h"
 #include "app/autoplay/StateDigest.h"
+#include "app/replay/ReplayFile.h"
+#include "app/replay/ReplayRecorder.h"
 #include "game/PreferenceKeys.h"
 #include "level/GameplayScript.h"
 #include "level/LevelLookup.h"
@@ -24,10 +26,17 @@ constexpr double stuckSeconds = 180.0;
 }  // namespace
 
 int runAutoplayLevel(const std::filesystem::path& assetsDir, int level, double limitSeconds,
-                     std::ostream& out, FrontEnd* frontEnd, AutoplayPlayer player) {
+                     std::ostream& out, FrontEnd* frontEnd, AutoplayPlayer player,
+                     const std::optional<std::filesystem::path>& recordFile) {
     auto store = platform::PreferenceStore::inMemory();
     store->setInt(game::keys::CurrentLevel, level);
+    ReplayRecorder recorder([&](const Replay& replay) {
+        if (!recordFile) return;
+        if (auto problem = writeReplayFile(*recordFile, replay))
+            out << "robocar: the replay " << recordFile->string() << " " << *problem << '\n';
+    });
     GameRun run(assetsDir, *store, platform::LocalAds::Mode::Scripted);
+    recorder.attach(run);
     // The adverts start with the main menu, which this run skips.
     run.ads().initialize();
     platform::Engine& engine = run.engine();
@@ -57,6 +66,7 @@ int runAutoplayLevel(const std::filesystem::path& assetsDir, int level, double l
             lastKill = engine.timeSeconds();
         }
     }
+    recorder.finish();
     const bool won = autoplay.outcome() == LevelPlayer::Outcome::Won;
     const double played = levelStart < 0.0 ? 0.0 : engine.timeSeconds() - levelStart;
     std::ostringstream line;

@@ -272,9 +272,11 @@ private:
         if (!button) throw ScriptError("object '" + object.name() + "' carries no UIButton");
         // A button that cannot take the pointer ignores it, as on screen.
         using Action = command::Pointer::Action;
-        if (c.action == Action::Press) button->press();
-        if (c.action == Action::Release) button->release();
-        if (c.action == Action::Click) button->click();
+        using platform::ButtonAction;
+        auto& pointers = session_.pointers();
+        if (c.action == Action::Press) pointers.act(*button, ButtonAction::Press);
+        if (c.action == Action::Release) pointers.act(*button, ButtonAction::Release);
+        if (c.action == Action::Click) pointers.act(*button, ButtonAction::Click);
     }
 
     std::string describeRecentLines() const {

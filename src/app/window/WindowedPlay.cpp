@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "app/autoplay/AutoplayRun.h"
+#include "app/replay/ReplayFile.h"
+#include "app/replay/ReplayRun.h"
 #include "app/scenario/CommandRunner.h"
 #include "app/scenario/ScenarioSession.h"
 #include "app/scenario/ScriptError.h"
@@ -55,6 +57,23 @@ int playScript(const WindowedOptions& options, WindowFrontEnd& frontEnd, std::os
     return 1;
 }
 
+int playReplay(const WindowedOptions& options, WindowFrontEnd& frontEnd, std::ostream& err) {
+    auto read = readReplayFile(*options.replay);
+    if (auto* reason = std::get_if<std::string>(&read)) {
+        err << "robocar: replay " << options.replay->string() << ": " << *reason << '\n';
+        return 2;
+    }
+    try {
+        ReplayRun replay(options.assetsDir, std::get<Replay>(read));
+        while (!replay.ending() && !frontEnd.closed()) replay.playFrame(&frontEnd);
+    } catch (const platform::LoadError& error) {
+        err << "robocar: replay " << options.replay->string()
+            << ": its level does not load: " << error.what() << '\n';
+        return 2;
+    }
+    return 0;
+}
+
 int playGame(const WindowedOptions& options, WindowFrontEnd& frontEnd, std::ostream& out) {
     auto store = platform::PreferenceStore::openFile(options.dataDir / "preferences.sqlite");
     GameRun run(options.assetsDir, *store, platform::LocalAds::Mode::Interactive);
@@ -82,7 +101,8 @@ int runWindowed(const WindowedOptions& options, std::ostream& out, std::ostream&
     registerAllClasses();
     WindowFrontEnd frontEnd(window, options.render, options.framesPerSecond, options.screenshot);
     const int result =
-        options.script ? playScript(options, frontEnd, out)
+        options.script   ? playScript(options, frontEnd, out)
+        : options.replay ? playReplay(options, frontEnd, err)
         : options.autoplayLevel
             ? runAutoplayLevel(options.assetsDir, *options.autoplayLevel, options.autoplayTimeLimit,
                                out, &frontEnd, options.autoplayPlayer)

@@ -24,11 +24,14 @@ struct WindowedOptions {
     std::optional<int> autoplayLevel;
     double autoplayTimeLimit = 900.0;
     AutoplayPlayer autoplayPlayer = AutoplayPlayer::Autoplay;
+    // A replay played in the window, to its end.
+    std::optional<std::filesystem::path> replay;
 };
 
 // Plays in a window until it is closed, the game quits, the screenshot is taken or the
-// autoplay's level ends. Returns 2 with one line on ERR when no window can be opened, 1 when
-// the script fails, the autoplay does not win or the screenshot is not written, 0 otherwise.
+// autoplay's level or the replay ends. Returns 2 with one line on ERR when no window can be
+// opened or the replay is refused, 1 when the script fails, the autoplay does not win or the
+// screenshot is not written, 0 otherwise.
 int runWindowed(const WindowedOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

@@ -2,12 +2,17 @@
 
 namespace platform {
 
+bool LocalAds::answer(bool available) const {
+    if (recorder_) recorder_->availabilityAnswered(available);
+    return available;
+}
+
 bool LocalAds::interstitialAvailable() const {
-    return initialized_ && settings_.interstitialAvailable && !showing_;
+    return answer(initialized_ && settings_.interstitialAvailable && !showing_);
 }
 
 bool LocalAds::rewardedAvailable() const {
-    return initialized_ && settings_.rewardedAvailable && !showing_;
+    return answer(initialized_ && settings_.rewardedAvailable && !showing_);
 }
 
 void LocalAds::showInterstitial() {
@@ -18,7 +23,7 @@ void LocalAds::showInterstitial() {
 
 void LocalAds::showRewarded(std::function<void(bool watched)> onClosed) {
     if (showing_) {
-        if (onClosed) onClosed(false);
+        close(onClosed, false);
         return;
     }
     ++rewardedShown_;
@@ -45,8 +50,13 @@ void LocalAds::beginFrame(double realSeconds) {
 
 void LocalAds::finish(bool watched) {
     showing_.reset();
-    auto callback = std::exchange(onClosed_, nullptr);
-    if (callback) callback(watched);
+    close(std::exchange(onClosed_, nullptr), watched);
+}
+
+void LocalAds::close(const std::function<void(bool)>& callback, bool watched) {
+    if (!callback) return;
+    if (recorder_) recorder_->rewardedClosed(watched);
+    callback(watched);
 }
 
 }  // namespace platform

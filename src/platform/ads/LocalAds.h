@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/ads/AdsFacade.h"
+#include "platform/ads/AdsRecorder.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
@@ -45,6 +46,7 @@ public:
     const std::optional<HouseAdvert>& showing() const { return showing_; }
     // The advert's close button.
     void closePressed();
+    void setRecorder(AdsRecorder* recorder) { recorder_ = recorder; }
 
     void beginFrame(double realSeconds) override;
     // The banner belongs to the scene that showed it (the main menu): it goes with it.
@@ -52,6 +54,8 @@ public:
 
 private:
     void finish(bool watched);
+    bool answer(bool available) const;
+    void close(const std::function<void(bool)>& callback, bool watched);
     Mode mode_;
     Settings settings_;
     bool initialized_ = false;
@@ -60,6 +64,7 @@ private:
     int rewardedShown_ = 0;
     std::optional<HouseAdvert> showing_;
     std::function<void(bool)> onClosed_;
+    AdsRecorder* recorder_ = nullptr;
 };
 
 }  // namespace platform

@@ -43,6 +43,13 @@ public:
     float timeScale() const { return timeScale_; }
     std::uint64_t frameCount() const { return frameCount_; }
     void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+    const GameTime& gameTime() const { return time_; }
+    // A replay goes on from the game time and frame its recording started at, so times read
+    // as floats round as they did.
+    void resumeTimeAt(const GameTime& time, std::uint64_t frameCount) {
+        time_ = time;
+        frameCount_ = frameCount;
+    }
     static constexpr double fixedStepSeconds = 0.02;
     // How far game time has run into the next fixed step, 0..1: the window draws bodies that
     // far between their last two steps.

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace platform {
 
@@ -16,6 +17,8 @@ public:
     virtual void fixedStep(double /*seconds*/) {}
     // Step 8: the scene is about to be replaced.
     virtual void sceneUnloading() {}
+    // Step 8: the old scene is gone and NAME's objects are built, before any of their moments.
+    virtual void sceneStarting(const std::string& /*name*/) {}
     // A scene has loaded: its objects have had their creation and enable moments.
     virtual void sceneLoaded() {}
     // OBJECT was given another parent (whether or not that changed its activity).

@@ -12,6 +12,10 @@ public:
         return static_cast<std::int64_t>(std::llround(seconds * ticksPerSecond));
     }
 
+    GameTime() = default;
+    GameTime(std::int64_t ticks, std::int64_t deltaTicks)
+        : ticks_(ticks), deltaTicks_(deltaTicks) {}
+
     std::int64_t ticks() const { return ticks_; }
     double seconds() const { return static_cast<double>(ticks_) / ticksPerSecond; }
     double deltaSeconds() const { return static_cast<double>(deltaTicks_) / ticksPerSecond; }

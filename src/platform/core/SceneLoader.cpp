@@ -240,6 +240,7 @@ void SceneLoader::loadNow(const std::string& name) {
     engine_.objects_ = std::move(fresh);
     sceneName_ = name;
     engine_.fixedAccumulatorTicks_ = 0;
+    for (auto* service : engine_.frameServices_) service->sceneStarting(name);
     engine_.enableLoadedObjects(0);
     for (auto* service : engine_.frameServices_) service->sceneLoaded();
 }

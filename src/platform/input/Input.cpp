@@ -30,7 +30,7 @@ std::string Input::keyName(std::string_view key) {
 }
 
 void Input::post(InputEvent event) {
-    if (isFinite(event)) queue_.push_back(std::move(event));
+    if (!playback_ && isFinite(event)) queue_.push_back(std::move(event));
 }
 
 float Input::axis(std::string_view name) const {
@@ -56,26 +56,32 @@ void Input::beginFrame(double) {
     mouseX_ = mouseY_ = 0.0f;
     pressed_.clear();
     released_.clear();
+    if (playback_) return playback_->supplyFrame(*this);
     // A listener's bindings may post more input; that waits for the next frame.
     const std::vector<InputEvent> events = std::exchange(queue_, {});
-    for (auto& event : events) std::visit([this](auto& e) { apply(e); }, event);
+    for (auto& event : events) apply(event);
 }
 
-void Input::apply(const input::AxisMoved& e) {
+void Input::apply(const InputEvent& event) {
+    if (recorder_) recorder_->inputApplied(event);
+    std::visit([this](auto& e) { change(e); }, event);
+}
+
+void Input::change(const input::AxisMoved& e) {
     if (e.axis == "Horizontal") horizontal_ = e.value;
     if (e.axis == "Vertical") vertical_ = e.value;
     if (e.axis == "Mouse X") mouseX_ += e.value;
     if (e.axis == "Mouse Y") mouseY_ += e.value;
 }
 
-void Input::apply(const input::KeyChanged& e) {
+void Input::change(const input::KeyChanged& e) {
     const std::string key = keyName(e.key);
     if (e.down ? !held_.insert(key).second : held_.erase(key) == 0) return;
     (e.down ? pressed_ : released_).insert(key);
     tellListeners([&](InputListener& l) { l.keyChanged(key, e.down); });
 }
 
-void Input::apply(const input::Tilted& e) {
+void Input::change(const input::Tilted& e) {
     acceleration_ = e.acceleration;
     tellListeners([&](InputListener& l) { l.accelerationRead(acceleration_); });
 }

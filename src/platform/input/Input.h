@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputListener.h"
+#include "platform/input/InputRecording.h"
 
 namespace platform {
 
@@ -23,6 +24,7 @@ namespace platform {
 // - A key is held from its down to its up; it was pressed this frame if a down was applied at
 //   this step 1 (even when its up followed), released likewise. A down for a held key is a
 //   repeat and changes nothing.
+// - While a replay plays, what devices post is dropped: the replay supplies every event.
 // - Acceleration is (0, 0, 0) until the first reading (a desktop has no sensor).
 // - Values that are not finite are dropped where they are posted.
 class Input : public FrameService {
@@ -42,13 +44,17 @@ public:
 
     void addListener(InputListener& listener);
     void removeListener(InputListener& listener);
+    void setRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+    void setPlayback(InputPlayback* playback) { playback_ = playback; }
+    // Applies EVENT at once and tells the listeners (step 1, from a replay).
+    void apply(const InputEvent& event);
 
     void beginFrame(double realSeconds) override;
 
 private:
-    void apply(const input::AxisMoved& e);
-    void apply(const input::KeyChanged& e);
-    void apply(const input::Tilted& e);
+    void change(const input::AxisMoved& e);
+    void change(const input::KeyChanged& e);
+    void change(const input::Tilted& e);
     template <class F>
     void tellListeners(F&& tell);
 
@@ -62,6 +68,8 @@ private:
     std::set<std::string, std::less<>> released_;
     Vec3 acceleration_{0.0f};
     std::vector<InputListener*> listeners_;
+    InputRecorder* recorder_ = nullptr;
+    InputPlayback* playback_ = nullptr;
 };
 
 }  // namespace platform

@@ -55,6 +55,7 @@ public:
     // The stored value with its type (scripts compare ints, floats and text apart); none when
     // never written.
     std::optional<PreferenceValue> value(const std::string& key) const;
+    const PreferenceMap& values() const { return values_; }  // every key, in no order
     void clear();  // removes every key (a pending change like any other)
     // Keys whose changes wait for a lasting change or a save to reach the disk.
     void deferKeys(std::span<const std::string_view> keys);

@@ -18,15 +18,16 @@ bool KeyShortcut::reachable(const UIButton& button) const {
 void KeyShortcut::keyChanged(const std::string& changed, bool down) {
     if (changed != Input::keyName(key)) return;
     auto* button = object().getComponent<UIButton>();
-    if (!button) return;
+    auto* pointers = engine().service<PointerInput>();
+    if (!button || !pointers) return;
     if (!down) {
-        button->release();
+        pointers->act(*button, ButtonAction::Release);
         return;
     }
     // A finger tapping the middle of a covered button lands on the cover, and so does the key.
     if (!reachable(*button)) return;
-    button->press();
-    button->click();
+    pointers->act(*button, ButtonAction::Press);
+    pointers->act(*button, ButtonAction::Click);
 }
 
 }  // namespace platform

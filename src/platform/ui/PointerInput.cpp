@@ -57,7 +57,7 @@ void PointerInput::apply(const Event& event) {
             // A click needs the press to have lasted: a button that went inactive under the
             // finger was released then and does not click now.
             const bool released = letGo(event.finger);
-            if (held && held == under && released) held->click();
+            if (held && held == under && released) act(*held, ButtonAction::Click);
             fingers_.erase(event.finger);
             break;
         }
@@ -67,7 +67,7 @@ void PointerInput::apply(const Event& event) {
 void PointerInput::grab(FingerId finger, UIButton* button) {
     if (!button) return;
     fingers_[finger] = Ref<UIButton>(button);
-    if (!button->pressed()) button->press();
+    if (!button->pressed()) act(*button, ButtonAction::Press);
 }
 
 bool PointerInput::letGo(FingerId finger) {
@@ -78,7 +78,16 @@ bool PointerInput::letGo(FingerId finger) {
     if (!held) return false;
     for (auto& [other, button] : fingers_)
         if (button.get() == held) return false;  // still held by another finger
-    return held->release();
+    return act(*held, ButtonAction::Release);
+}
+
+bool PointerInput::act(UIButton& button, ButtonAction action) {
+    if (replaying_) return false;
+    const bool took = action == ButtonAction::Press     ? button.press()
+                      : action == ButtonAction::Release ? button.release()
+                                                        : button.click();
+    if (took && recorder_) recorder_->buttonActed(button, action);
+    return took;
 }
 
 }  // namespace platform

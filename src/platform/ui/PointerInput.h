@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
+#include "platform/ui/ButtonRecording.h"
 #include "platform/ui/UILayout.h"
 
 namespace platform {
@@ -19,6 +20,8 @@ class UIButton;
 // A finger that goes down on a button presses it; lifted over it, it clicks it. Sliding off a
 // held button releases it without a click; sliding onto a button that is held down (a pedal, a
 // gun) presses it. A button held by two fingers stays pressed until the last one lets go.
+// Fingers, keys and scripts all reach buttons through act(), the point a recording hears and
+// a replay takes over: while a replay plays, nothing else reaches a button.
 class PointerInput : public FrameService {
 public:
     static constexpr const char* serviceName = "touch layer";
@@ -38,6 +41,11 @@ public:
     void cancelAll();
 
     std::size_t fingersDown() const { return fingers_.size(); }
+
+    // Works BUTTON as ACTION says; false when the button cannot take it (or a replay plays).
+    bool act(UIButton& button, ButtonAction action);
+    void setRecorder(ButtonRecorder* recorder) { recorder_ = recorder; }
+    void setReplaying(bool replaying) { replaying_ = replaying; }
 
     void beginFrame(double realSeconds) override;
     void sceneUnloading() override;
@@ -59,6 +67,8 @@ private:
     int height_ = 720;
     std::vector<Event> queued_;
     std::map<FingerId, Ref<UIButton>> fingers_;  // every finger down, with what it holds
+    ButtonRecorder* recorder_ = nullptr;
+    bool replaying_ = false;
 };
 
 }  // namespace platform

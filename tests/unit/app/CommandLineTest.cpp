@@ -51,6 +51,13 @@ TEST(CommandLine, ReadsTheCommandsAndTheirOptions) {
     EXPECT_EQ(parse({"--headless", "--autoplay"}).level, 1);
     EXPECT_EQ(parse({"--headless", "--autoplay", "--time-limit=60"}).timeLimit, 60.0);
     EXPECT_TRUE(autoplay.headless);
+    EXPECT_EQ(parse({"--headless", "--autoplay", "--record", "r.replay"}).recordFile, "r.replay");
+    const CommandLine replay =
+        parse({"--replay", "r.replay", "--screenshot", "s.png", "--after", "3"});
+    EXPECT_EQ(replay.action, Action::Replay);
+    EXPECT_EQ(replay.replayFile, "r.replay");
+    EXPECT_EQ(replay.screenshotFile, "s.png");
+    EXPECT_TRUE(parse({"--headless", "--replay=r.replay"}).headless);
     // Without --headless the autoplay plays in the window, which takes the window's options.
     const CommandLine watched = parse({"--autoplay", "--level", "3", "--gles", "--fps", "30"});
     EXPECT_EQ(watched.action, Action::Autoplay);
@@ -68,7 +75,11 @@ TEST(CommandLine, RejectsWhatItDoesNotKnowWithTheReason) {
         {{"scenario", "--seed", "3", "a"}, "unknown option for scenario: --seed"},
         {{"--demo"}, "the demo runs headless only: add --headless"},
         {{"--autoplay", "--script", "s.scenario"}, "--script and --autoplay do not go together"},
-        {{"--headless"}, "--headless needs --demo or --autoplay"},
+        {{"--headless"}, "--headless needs --demo, --autoplay or --replay"},
+        {{"--replay", "r.replay", "--script", "s.scenario"},
+         "--script and --replay do not go together"},
+        {{"--headless", "--demo", "--record", "r.replay"}, "--record goes with --autoplay"},
+        {{"--headless", "--replay"}, "--replay needs a value"},
         {{"--headless", "--autoplay", "--level", "11"},
          "--level needs a whole number from 1 to 10, not 11"},
         {{"--headless", "--demo", "--level", "2"},

@@ -1,0 +1,21 @@
+# Writes OUT, the source of app::buildIdentity(): a digest of every file under src/ and
+# assets/ and of FLAGS (how they are compiled). OUT is rewritten only when it changes, so a
+# build that changes nothing compiles nothing.
+file(GLOB_RECURSE files ${SOURCE_DIR}/src/* ${SOURCE_DIR}/assets/*)
+list(SORT files)
+set(all "${FLAGS}\n")
+foreach(file ${files})
+  file(SHA256 ${file} hash)
+  file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
+  string(APPEND all "${name} ${hash}\n")
+endforeach()
+string(SHA256 identity "${all}")
+string(SUBSTRING ${identity} 0 16 identity)
+set(text "// Written by tools/build_identity.cmake at each build.\n#include \"app/replay/BuildIdentity.h\"\n\nconst char* app::buildIdentity() { return \"${identity}\"; }\n")
+set(old "")
+if(EXISTS ${OUT})
+  file(READ ${OUT} old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE ${OUT} "${text}")
+endif()
