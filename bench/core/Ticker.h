@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Engine.h"
 
 namespace bench {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/PlatformClasses.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"

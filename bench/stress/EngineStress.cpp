@@ -6,6 +6,7 @@
 #include "StressWorkload.h"
 #include "platform/PlatformClasses.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"

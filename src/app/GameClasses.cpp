@@ -6,6 +6,7 @@
 #include "garage/GarageClasses.h"
 #include "level/GameplayScript.h"
 #include "level/LevelClasses.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/packages/ProjectileLauncher.h"
 #include "platform/packages/ShooterBullet.h"

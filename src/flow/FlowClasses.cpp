@@ -7,6 +7,7 @@
 #include "flow/SettingsScript.h"
 #include "flow/StartSceneHandler.h"
 #include "flow/skipButtonScript.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/ClassRegistry.h"
 
 namespace game {

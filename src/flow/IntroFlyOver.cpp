@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "level/SceneManagerG.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/render/Camera.h"
 
 namespace game {

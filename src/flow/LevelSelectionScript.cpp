@@ -7,6 +7,7 @@
 #include "game/Progress.h"
 #include "game/SceneArrays.h"
 #include "platform/ads/AdsFacade.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/UIImage.h"
 

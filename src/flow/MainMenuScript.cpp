@@ -5,6 +5,7 @@
 #include "flow/StoreListing.h"
 #include "game/PreferenceKeys.h"
 #include "platform/ads/AdsFacade.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "flow/ObjectiveScript.h"
 
+#include "platform/core/ClassBuilder.h"
+
 namespace game {
 
 void ObjectiveScript::describe(platform::ClassBuilder<ObjectiveScript>& c) {

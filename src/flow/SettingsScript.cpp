@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/PlayerSettings.h"
+#include "platform/core/ClassBuilder.h"
 
 namespace game {
 

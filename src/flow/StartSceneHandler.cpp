@@ -3,6 +3,7 @@
 #include "game/SceneArrays.h"
 #include "level/GameplayScript.h"
 #include "level/LevelLookup.h"
+#include "platform/core/ClassBuilder.h"
 
 namespace game {
 

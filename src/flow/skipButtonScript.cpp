@@ -1,6 +1,7 @@
 #include "flow/skipButtonScript.h"
 
 #include "game/SceneArrays.h"
+#include "platform/core/ClassBuilder.h"
 
 namespace game {
 

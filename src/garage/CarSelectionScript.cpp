@@ -11,6 +11,7 @@
 #include "garage/MoveCamera.h"
 #include "garage/WheelRotateScript1.h"
 #include "platform/ads/AdsFacade.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace game {

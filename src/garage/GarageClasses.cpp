@@ -6,6 +6,7 @@
 #include "garage/WheelRotateScript1.h"
 #include "garage/chestCashScript.h"
 #include "garage/rewardCardScript.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/ClassRegistry.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/Progress.h"
+#include "platform/core/ClassBuilder.h"
 
 namespace game {
 

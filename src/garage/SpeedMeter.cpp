@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/PreferenceKeys.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace game {

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/ClassBuilder.h"
+
 namespace game {
 
 namespace {

@@ -9,6 +9,8 @@
 #include "game/PreferenceKeys.h"
 #include "game/SceneArrays.h"
 #include "garage/GarageStore.h"
+#include "platform/core/ClassBuilder.h"
+#include "platform/core/Engine.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace game {
@@ -144,6 +146,8 @@ void chestCashScript::adCar() {
     setActive(Collected, vehicle.has_value());
     setActive(unlockedAllCars, !vehicle.has_value());
 }
+
+std::uint64_t chestCashScript::now() { return engine().clock().now(); }
 
 float chestCashScript::secondsLeft() {
     const std::uint64_t current = now();

@@ -45,7 +45,7 @@ public:
     void adCar();
 
 private:
-    std::uint64_t now() { return engine().clock().now(); }
+    std::uint64_t now();
     float secondsLeft();
     void storeLastChestOpen();
     void restoreLastChestOpen();

@@ -9,6 +9,7 @@
 #include "garage/CarSelectionScript.h"
 #include "garage/GarageStore.h"
 #include "platform/ads/AdsFacade.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace game {

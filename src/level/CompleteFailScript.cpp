@@ -8,6 +8,7 @@
 #include "level/lastCheckPointScript.h"
 #include "platform/ads/AdsFacade.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/store/PreferenceStore.h"
 

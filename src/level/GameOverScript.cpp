@@ -1,6 +1,7 @@
 #include "level/GameOverScript.h"
 
 #include "level/CompleteFailScript.h"
+#include "platform/core/ClassBuilder.h"
 
 namespace game {
 

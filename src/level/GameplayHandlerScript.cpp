@@ -5,6 +5,7 @@
 #include "game/Progress.h"
 #include "game/SceneArrays.h"
 #include "platform/ads/AdsFacade.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/packages/CarController.h"
 #include "platform/store/PreferenceStore.h"
 

@@ -6,6 +6,7 @@
 #include "garage/WheelRotateScript1.h"
 #include "level/SceneManagerG.h"
 #include "platform/ads/AdsFacade.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace game {

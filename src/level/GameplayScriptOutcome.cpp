@@ -9,6 +9,7 @@
 #include "level/SceneManagerG.h"
 #include "platform/ads/AdsFacade.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/UIImage.h"
 

@@ -4,6 +4,7 @@
 
 #include "game/Layers.h"
 #include "level/LevelPlay.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/packages/CarController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"

@@ -7,6 +7,7 @@
 #include "level/HealthScriptHandler.h"
 #include "level/SceneManagerG.h"
 #include "level/lastCheckPointScript.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/ClassRegistry.h"
 
 namespace game {

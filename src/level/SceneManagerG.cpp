@@ -7,6 +7,7 @@
 #include "game/SceneArrays.h"
 #include "level/GameplayScript.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/physics/KinematicHold.h"
 #include "platform/render/Camera.h"
 #include "platform/store/PreferenceStore.h"

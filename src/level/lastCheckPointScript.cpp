@@ -3,6 +3,7 @@
 #include "level/LevelLookup.h"
 #include "level/LevelPlay.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/physics/Finite.h"
 #include "platform/store/PreferenceStore.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/SceneEvent.h"
 #include "platform/input/TiltEvent.h"

@@ -1,5 +1,6 @@
 #include "robocar/ActivateTime.h"
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/render/MeshRenderer.h"
 
 

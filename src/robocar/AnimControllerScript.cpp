@@ -1,6 +1,7 @@
 #include "robocar/AnimControllerScript.h"
 
 #include "level/GameplayScript.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/packages/ThirdPersonCamera.h"
 #include "platform/packages/VehicleCameraController.h"
 

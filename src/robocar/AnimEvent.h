@@ -6,9 +6,7 @@ namespace game {
 // Lets an animation event hide the object it plays on.
 class AnimEvent : public platform::Behaviour {
 public:
-    static void describe(platform::ClassBuilder<AnimEvent>& c) {
-        c.op("OffObject", &AnimEvent::OffObject);
-    }
+    static void describe(platform::ClassBuilder<AnimEvent>& c);
     void OffObject() { gameObject().setActive(false); }
 };
 

@@ -7,9 +7,7 @@ namespace game {
 // Lets an animation event stop the animation controller it plays on.
 class AnimationDisable : public platform::Behaviour {
 public:
-    static void describe(platform::ClassBuilder<AnimationDisable>& c) {
-        c.op("Disable", &AnimationDisable::Disable);
-    }
+    static void describe(platform::ClassBuilder<AnimationDisable>& c);
     void Disable() {
         if (auto* animator = gameObject().getComponent<platform::Animator>())
             animator->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "robocar/CameraMove.h"
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/input/Input.h"
 
 namespace game {

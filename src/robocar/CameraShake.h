@@ -7,10 +7,7 @@ namespace game {
 // Fires the shake animation of a camera.
 class CameraShake : public platform::Behaviour {
 public:
-    static void describe(platform::ClassBuilder<CameraShake>& c) {
-        c.field("CamerShakeAnimator", &CameraShake::CamerShakeAnimator)
-            .op("ShakeCamera", &CameraShake::ShakeCamera);
-    }
+    static void describe(platform::ClassBuilder<CameraShake>& c);
 
     platform::Ref<platform::Animator> CamerShakeAnimator;
 

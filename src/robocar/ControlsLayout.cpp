@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/PlayerSettings.h"
+#include "platform/core/ClassBuilder.h"
 
 namespace game {
 

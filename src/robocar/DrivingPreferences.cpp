@@ -1,6 +1,7 @@
 #include "robocar/DrivingPreferences.h"
 
 #include "game/PlayerSettings.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/ui/UIButton.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/Layers.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "game/ContactObject.h"
 #include "robocar/TargetScriptPlayer.h"

@@ -1,5 +1,6 @@
 #include "robocar/ExplosionCameraShake.h"
 
+#include "platform/core/ClassBuilder.h"
 #include "robocar/CameraShake.h"
 
 namespace game {
@@ -11,6 +12,10 @@ void ExplosionCameraShake::start() {
             if (auto* shake = findComponent<CameraShake>()) shake->ShakeCamera();
             return;
         }
+}
+
+void ExplosionCameraShake::describe(platform::ClassBuilder<ExplosionCameraShake>& c) {
+    c.field("radius", &ExplosionCameraShake::radius);
 }
 
 }  // namespace game

@@ -7,9 +7,7 @@ namespace game {
 // shakes.
 class ExplosionCameraShake : public platform::Behaviour {
 public:
-    static void describe(platform::ClassBuilder<ExplosionCameraShake>& c) {
-        c.field("radius", &ExplosionCameraShake::radius);
-    }
+    static void describe(platform::ClassBuilder<ExplosionCameraShake>& c);
 
     float radius = 15.0f;
 

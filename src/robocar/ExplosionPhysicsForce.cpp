@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/Layers.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/packages/ExplosionEffect.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"

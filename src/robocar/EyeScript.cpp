@@ -1,5 +1,6 @@
 #include "robocar/EyeScript.h"
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace game {

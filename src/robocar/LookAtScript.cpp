@@ -1,6 +1,7 @@
 #include "robocar/LookAtScript.h"
 
 #include "game/PreferenceKeys.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/packages/VehicleManager.h"
 #include "platform/store/PreferenceStore.h"
 

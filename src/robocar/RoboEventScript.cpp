@@ -1,5 +1,6 @@
 #include "robocar/RoboEventScript.h"
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/ui/UIButton.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "robocar/RobocarClasses.h"
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/ClassRegistry.h"
 #include "robocar/ActivateTime.h"
 #include "robocar/AnimControllerScript.h"

@@ -1,6 +1,7 @@
 #include "robocar/TargetScriptPlayer.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/packages/ThirdPersonCamera.h"
 #include "platform/packages/VehicleBody.h"
 #include "platform/packages/VehicleCameraController.h"

@@ -2,6 +2,7 @@
 
 #include "level/GameplayScript.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/packages/VehicleCameraController.h"
 #include "platform/physics/RigidBody.h"
 #include "robocar/FreePlacement.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "level/CompleteFailScript.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/input/Input.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "robocar/bazokaHitScript.h"
 
 #include "game/Layers.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/physics/RigidBody.h"
 #include "game/ContactObject.h"
 

@@ -1,6 +1,7 @@
 #include "robocar/grenadeScript.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/physics/RigidBody.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "world/BallLauncher.h"
 
+#include "platform/core/Engine.h"
 #include "platform/physics/RigidBody.h"
 
 namespace game {

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/core/ClassBuilder.h"
+
 namespace game {
 
 namespace {

@@ -1,6 +1,7 @@
 #include "world/TargetScript.h"
 
 #include "level/LevelLookup.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/packages/MinimapMarker.h"
 #include "world/Debris.h"
 

@@ -1,5 +1,6 @@
 #include "world/TrafficHandlerScript.h"
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/packages/ContinuousSpinner.h"
 #include "platform/packages/SplinePathFollower.h"
 #include "platform/physics/Collider.h"

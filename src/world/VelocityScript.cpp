@@ -1,5 +1,7 @@
 #include "world/VelocityScript.h"
 
+#include "platform/core/ClassBuilder.h"
+
 namespace game {
 
 void VelocityScript::describe(platform::ClassBuilder<VelocityScript>& c) {

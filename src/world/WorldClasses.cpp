@@ -1,5 +1,6 @@
 #include "world/WorldClasses.h"
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/ClassRegistry.h"
 #include "world/DistanceScriptTest.h"
 #include "world/TargetScript.h"

@@ -5,6 +5,7 @@
 #include "game/Layers.h"
 #include "level/GameplayScript.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "world/FindClosest.h"

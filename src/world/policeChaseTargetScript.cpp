@@ -2,6 +2,7 @@
 
 #include "game/Layers.h"
 #include "level/GameplayScript.h"
+#include "platform/core/ClassBuilder.h"
 #include "world/FindClosest.h"
 #include "world/TargetScript.h"
 

@@ -1,5 +1,7 @@
 #include "world/textureoffset.h"
 
+#include "platform/core/ClassBuilder.h"
+
 namespace game {
 
 void textureoffset::describe(platform::ClassBuilder<textureoffset>& c) {

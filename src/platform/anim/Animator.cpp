@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {

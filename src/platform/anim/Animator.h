@@ -6,7 +6,6 @@
 
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorTransition.h"
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 
 namespace platform {

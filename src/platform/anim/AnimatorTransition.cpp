@@ -1,5 +1,7 @@
 #include "platform/anim/AnimatorTransition.h"
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 void FieldCodec<AnimatorTransition>::load(const nlohmann::json& j, AnimatorTransition& out,

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSource.h"
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "platform/audio/ClipName.h"
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 
 namespace platform {

@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <type_traits>
 
-#include "platform/core/ClassRegistry.h"
 #include "platform/core/Component.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/MemberKey.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Sequence.h"
 
@@ -15,7 +15,8 @@ class PreferenceStore;
 class AdsFacade;
 
 // Base of the game's own behaviour classes: the engine services a behaviour reaches
-// by name, as the game's rules are written.
+// by name, as the game's rules are written. Only declares the engine, so that every behaviour
+// header stays light; a source that reaches the engine itself includes Engine.h.
 class Behaviour : public Component {
 protected:
     SceneObject& gameObject() const { return object(); }
@@ -24,21 +25,19 @@ protected:
     // by member so that a misspelt name does not compile.
     template <class T>
     void invoke(void (T::*operation)(), double delaySeconds) {
-        engine().scheduler().invoke(static_cast<T&>(*this), operation, delaySeconds);
+        invokeMember(memberKey(operation), delaySeconds);
     }
     template <class T>
     bool isInvoking(void (T::*operation)()) const {
-        const OperationInfo* op = classInfo().operationFor(memberKey(operation));
-        return op && engine().scheduler().isInvoking(*this, op->name);
+        return isInvokingMember(memberKey(operation));
     }
     template <class T>
     void cancelInvoke(void (T::*operation)()) {
-        if (const OperationInfo* op = classInfo().operationFor(memberKey(operation)))
-            engine().scheduler().cancelInvoke(*this, op->name);
+        cancelInvokeMember(memberKey(operation));
     }
     template <class T>
     void startSequence(Sequence (T::*sequence)()) {
-        engine().scheduler().startSequence(static_cast<T&>(*this), sequence);
+        startSequenceMember(memberKey(sequence));
     }
 
     // The run's store and adverts; a class that reaches them says so in its description
@@ -46,22 +45,34 @@ protected:
     // Templates only so that this header needs neither module: callers include theirs.
     template <class Store = PreferenceStore>
     Store& store() const {
-        return *engine().service<Store>();
+        return *engineFor<Store>().template service<Store>();
     }
     template <class Ads = AdsFacade>
     Ads& ads() const {
-        return *engine().service<Ads>();
+        return *engineFor<Ads>().template service<Ads>();
     }
-    float deltaTime() const { return engine().deltaTime(); }
-    void setTimeScale(float scale) const { engine().setTimeScale(scale); }
-    void loadScene(const std::string& name) const { engine().scenes().request(name); }
+    float deltaTime() const;
+    void setTimeScale(float scale) const;
+    void loadScene(const std::string& name) const;
     static void log(std::string_view line) { logLine(line); }
 
-    SceneObject* findByName(const std::string& name) const { return engine().findByName(name); }
+    SceneObject* findByName(const std::string& name) const;
     template <class T>
     T* findComponent() const {
-        return engine().template findComponent<T>();
+        return engineFor<T>().template findComponent<T>();
     }
+
+private:
+    // The engine, typed through T so that the templates above compile against the declared
+    // engine; the source that uses one of them includes Engine.h.
+    template <class T>
+    std::conditional_t<true, Engine, T>& engineFor() const {
+        return engine();
+    }
+    void invokeMember(const std::string& member, double delaySeconds);
+    bool isInvokingMember(const std::string& member) const;
+    void cancelInvokeMember(const std::string& member);
+    void startSequenceMember(const std::string& member);
 };
 
 // Sets an optional object active or inactive; a missing one makes the step do nothing.

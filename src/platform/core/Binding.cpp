@@ -1,5 +1,7 @@
 #include "platform/core/Binding.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

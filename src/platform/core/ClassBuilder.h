@@ -147,4 +147,17 @@ private:
     ClassInfo& info_;
 };
 
+template <class T>
+void ClassRegistry::add(const std::string& name) {
+    auto info = std::make_unique<ClassInfo>();
+    info->name = name;
+    info->create = [] { return std::make_unique<T>(); };
+    info->frameMoments = frameMomentsOf<T>();
+    ClassBuilder<T> builder(*info);
+    builder.addCommonOperations();
+    T::describe(builder);
+    byType_[std::type_index(typeid(T))] = info.get();
+    byName_[name] = std::move(info);
+}
+
 }  // namespace platform

@@ -78,26 +78,14 @@ struct ClassInfo {
     const StaticFieldInfo* staticField(const std::string& fieldName) const;
 };
 
-template <class T>
-class ClassBuilder;
-
 // Every component class the scene data, bindings, timed calls and scripts can name.
 class ClassRegistry {
 public:
     static ClassRegistry& instance();
 
+    // Defined in ClassBuilder.h, which the registering file includes.
     template <class T>
-    void add(const std::string& name) {
-        auto info = std::make_unique<ClassInfo>();
-        info->name = name;
-        info->create = [] { return std::make_unique<T>(); };
-        info->frameMoments = frameMomentsOf<T>();
-        ClassBuilder<T> builder(*info);
-        builder.addCommonOperations();
-        T::describe(builder);
-        byType_[std::type_index(typeid(T))] = info.get();
-        byName_[name] = std::move(info);
-    }
+    void add(const std::string& name);
     bool contains(const std::string& name) const { return byName_.count(name) != 0; }
     const ClassInfo* find(const std::string& name) const;
     const ClassInfo* find(std::type_index type) const;
@@ -118,5 +106,3 @@ private:
 };
 
 }  // namespace platform
-
-#include "platform/core/ClassBuilder.h"

@@ -10,6 +10,9 @@ class Engine;
 struct ClassInfo;
 class Collider;
 struct Collision;
+// Each component class describes itself to one (ClassBuilder.h, in its source file).
+template <class T>
+class ClassBuilder;
 
 // Anything attached to a scene object. The engine calls the moments below in the
 // fixed frame order of Engine::runFrame; a component overrides only what it needs.

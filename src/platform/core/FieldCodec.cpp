@@ -17,6 +17,33 @@ void failField(const std::string& expected, const json& got) {
     throw LoadError("expected " + expected + ", got " + shownJson(got));
 }
 
+std::size_t fieldArraySize(const json& j) {
+    if (!j.is_array()) failField("an array", j);
+    return j.size();
+}
+
+const json& fieldArrayEntry(const json& j, std::size_t index) { return j[index]; }
+
+void FieldCodec<int>::load(const json& j, int& out, LoadContext&) {
+    if (!j.is_number_integer()) failField("an integer", j);
+    out = j.get<int>();
+}
+
+void FieldCodec<float>::load(const json& j, float& out, LoadContext&) {
+    if (!j.is_number()) failField("a number", j);
+    out = j.get<float>();
+}
+
+void FieldCodec<bool>::load(const json& j, bool& out, LoadContext&) {
+    if (!j.is_boolean()) failField("true or false", j);
+    out = j.get<bool>();
+}
+
+void FieldCodec<std::string>::load(const json& j, std::string& out, LoadContext&) {
+    if (!j.is_string()) failField("a text", j);
+    out = j.get<std::string>();
+}
+
 void LoadContext::addObject(std::int64_t fileId, SceneObject& object) {
     if (!objects_.emplace(fileId, &object).second)
         throw LoadError("id " + std::to_string(fileId) + " is used twice");
@@ -56,6 +83,13 @@ void FieldCodec<Quat>::load(const json& j, Quat& out, LoadContext&) {
     }
     auto q = readNumbers(j, 4);
     out = rotationFromComponents(q[0], q[1], q[2], q[3]);
+}
+
+void FieldCodec<Pose>::load(const json& j, Pose& out, LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("position")) failField("a pose {\"position\"}", j);
+    FieldCodec<Vec3>::load(j["position"], out.position, ctx);
+    out.rotation = identityRotation();
+    if (j.contains("rotation")) FieldCodec<Quat>::load(j["rotation"], out.rotation, ctx);
 }
 
 void FieldCodec<ObjectRef>::load(const json& j, ObjectRef& out, LoadContext& ctx) {

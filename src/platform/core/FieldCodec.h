@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -21,14 +21,15 @@ struct FieldCodec;
 std::string registeredClassName(std::type_index type);
 
 [[noreturn]] void failField(const std::string& expected, const nlohmann::json& got);
+// The length of an array field (failing on anything else) and one of its entries: the
+// array codec below reads through these so that this header needs no JSON parser.
+std::size_t fieldArraySize(const nlohmann::json& j);
+const nlohmann::json& fieldArrayEntry(const nlohmann::json& j, std::size_t index);
 
 template <>
 struct FieldCodec<int> {
     static std::string typeName() { return "int"; }
-    static void load(const nlohmann::json& j, int& out, LoadContext&) {
-        if (!j.is_number_integer()) failField("an integer", j);
-        out = j.get<int>();
-    }
+    static void load(const nlohmann::json& j, int& out, LoadContext&);
     static Value get(const int& v) { return v; }
     static bool set(const Value& v, int& out) { return v.toInt(out); }
 };
@@ -36,10 +37,7 @@ struct FieldCodec<int> {
 template <>
 struct FieldCodec<float> {
     static std::string typeName() { return "float"; }
-    static void load(const nlohmann::json& j, float& out, LoadContext&) {
-        if (!j.is_number()) failField("a number", j);
-        out = j.get<float>();
-    }
+    static void load(const nlohmann::json& j, float& out, LoadContext&);
     static Value get(const float& v) { return v; }
     static bool set(const Value& v, float& out) { return v.toFloat(out); }
 };
@@ -47,10 +45,7 @@ struct FieldCodec<float> {
 template <>
 struct FieldCodec<bool> {
     static std::string typeName() { return "bool"; }
-    static void load(const nlohmann::json& j, bool& out, LoadContext&) {
-        if (!j.is_boolean()) failField("true or false", j);
-        out = j.get<bool>();
-    }
+    static void load(const nlohmann::json& j, bool& out, LoadContext&);
     static Value get(const bool& v) { return v; }
     static bool set(const Value& v, bool& out) {
         auto b = v.as<bool>();
@@ -61,10 +56,7 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<std::string> {
     static std::string typeName() { return "text"; }
-    static void load(const nlohmann::json& j, std::string& out, LoadContext&) {
-        if (!j.is_string()) failField("a text", j);
-        out = j.get<std::string>();
-    }
+    static void load(const nlohmann::json& j, std::string& out, LoadContext&);
     static Value get(const std::string& v) { return v; }
     static bool set(const Value& v, std::string& out) {
         auto s = v.as<std::string>();
@@ -114,12 +106,7 @@ template <>
 struct FieldCodec<Pose> {
     static std::string typeName() { return "pose"; }
     // {"position": [x, y, z], "rotation": [x, y, z, w] or {"euler": [...]}}
-    static void load(const nlohmann::json& j, Pose& out, LoadContext& ctx) {
-        if (!j.is_object() || !j.contains("position")) failField("a pose {\"position\"}", j);
-        FieldCodec<Vec3>::load(j["position"], out.position, ctx);
-        out.rotation = identityRotation();
-        if (j.contains("rotation")) FieldCodec<Quat>::load(j["rotation"], out.rotation, ctx);
-    }
+    static void load(const nlohmann::json& j, Pose& out, LoadContext& ctx);
     static Value get(const Pose& v) { return Value::List{v.position, v.rotation}; }
     static bool set(const Value&, Pose&) { return false; }
 };
@@ -172,13 +159,13 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
     static std::string typeName() { return FieldCodec<T>::typeName() + "[]"; }
     static void load(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx) {
-        if (!j.is_array()) failField("an array", j);
+        const std::size_t count = fieldArraySize(j);
         out.clear();
-        out.reserve(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
+        out.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
             T item{};
             try {
-                FieldCodec<T>::load(j[i], item, ctx);
+                FieldCodec<T>::load(fieldArrayEntry(j, i), item, ctx);
             } catch (const LoadError& e) {
                 throw LoadError("entry " + std::to_string(i) + ": " + e.what());
             }

@@ -1,5 +1,7 @@
 #include "platform/core/SceneEvent.h"
 
+#include "platform/core/ClassBuilder.h"
+
 namespace platform {
 
 void SceneEvent::describe(ClassBuilder<SceneEvent>& c) {

@@ -46,6 +46,9 @@ public:
     template <class T>
     void startSequence(T& owner, Sequence (T::*sequence)());
     void startSequence(Component& owner, Sequence sequence);
+    // The same, the operation or sequence named by its member key (memberKey).
+    void invokeMember(Component& target, const std::string& member, double delaySeconds);
+    void startMember(Component& owner, const std::string& member);
     void stopSequences(const SceneObject& owner);
 
     // For the engine: a removal after a delay, step 5 of the frame, and a scene's end.
@@ -90,9 +93,6 @@ private:
     static CallKey callKey(const Entry& entry) {
         return {entry.target, entry.operation, entry.dueTicks, entry.order};
     }
-    void invokeMember(Component& target, const std::string& member, double delaySeconds);
-    void startMember(Component& owner, const std::string& member);
-
     Engine& engine_;
     const GameTime& time_;
     const std::uint64_t& frame_;

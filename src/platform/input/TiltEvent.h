@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "platform/core/Binding.h"
-#include "platform/core/ClassBuilder.h"
 #include "platform/input/InputListening.h"
 
 namespace platform {
@@ -11,7 +10,7 @@ namespace platform {
 // acceleration, while it is active and enabled.
 class TiltEvent : public InputListening {
 public:
-    static void describe(ClassBuilder<TiltEvent>& c) { c.field("bindings", &TiltEvent::bindings); }
+    static void describe(ClassBuilder<TiltEvent>& c);
 
     std::vector<Binding> bindings;
 

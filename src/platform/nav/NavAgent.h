@@ -2,7 +2,6 @@
 #include <cstddef>
 #include <optional>
 
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 #include "platform/nav/Navigator.h"
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <variant>
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/Navigation.h"

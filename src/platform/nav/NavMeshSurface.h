@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/nav/Navigator.h"

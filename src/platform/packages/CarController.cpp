@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/RigidBody.h"
@@ -55,6 +56,21 @@ void CarController::driveBody() {
     const float yawRate = glm::radians(amount(turnRate)) * twoWay(steer) * share;
     const Vec3 spin = body->angularVelocity();
     body->setAngularVelocity(Vec3(spin.x, yawRate, spin.z));
+}
+
+void CarController::describe(ClassBuilder<CarController>& c) {
+    c.field("engineOn", &CarController::engineOn)
+        .field("maxSpeed", &CarController::maxSpeed)
+        .field("acceleration", &CarController::acceleration)
+        .field("turnRate", &CarController::turnRate)
+        .field("throttle", &CarController::throttle)
+        .field("steer", &CarController::steer)
+        .field("brake", &CarController::brake)
+        .field("handbrake", &CarController::handbrake)
+        .field("brakeDeceleration", &CarController::brakeDeceleration)
+        .op("SetThrottle", &CarController::SetThrottle)
+        .op("SetSteer", &CarController::SetSteer)
+        .op("EngineOff", &CarController::EngineOff);
 }
 
 }  // namespace platform

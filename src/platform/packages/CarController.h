@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/core/ClassBuilder.h"
 #include "platform/packages/DrivenVehicle.h"
 
 namespace platform {
@@ -11,20 +10,7 @@ namespace platform {
 // rolls on under physics alone.
 class CarController : public DrivenVehicle {
 public:
-    static void describe(ClassBuilder<CarController>& c) {
-        c.field("engineOn", &CarController::engineOn)
-            .field("maxSpeed", &CarController::maxSpeed)
-            .field("acceleration", &CarController::acceleration)
-            .field("turnRate", &CarController::turnRate)
-            .field("throttle", &CarController::throttle)
-            .field("steer", &CarController::steer)
-            .field("brake", &CarController::brake)
-            .field("handbrake", &CarController::handbrake)
-            .field("brakeDeceleration", &CarController::brakeDeceleration)
-            .op("SetThrottle", &CarController::SetThrottle)
-            .op("SetSteer", &CarController::SetSteer)
-            .op("EngineOff", &CarController::EngineOff);
-    }
+    static void describe(ClassBuilder<CarController>& c);
     bool engineOn = true;
     float maxSpeed = 20.0f;      // world units per second at full throttle
     float acceleration = 10.0f;  // speed gained or shed per second on the way to the wanted one

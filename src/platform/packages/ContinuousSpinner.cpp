@@ -1,5 +1,6 @@
 #include "platform/packages/ContinuousSpinner.h"
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 
@@ -10,6 +11,11 @@ void ContinuousSpinner::update() {
     const float radians = glm::radians(degreesPerSecond * engine().deltaTime());
     object().setLocalRotation(object().localRotation() *
                               glm::angleAxis(radians, glm::normalize(axis)));
+}
+
+void ContinuousSpinner::describe(ClassBuilder<ContinuousSpinner>& c) {
+    c.field("axis", &ContinuousSpinner::axis)
+        .field("degreesPerSecond", &ContinuousSpinner::degreesPerSecond);
 }
 
 }  // namespace platform

@@ -1,16 +1,13 @@
 #pragma once
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 
 // Turns its object about a local axis at a constant rate while enabled (path vehicles' wheels).
 class ContinuousSpinner : public Component {
 public:
-    static void describe(ClassBuilder<ContinuousSpinner>& c) {
-        c.field("axis", &ContinuousSpinner::axis)
-            .field("degreesPerSecond", &ContinuousSpinner::degreesPerSecond);
-    }
+    static void describe(ClassBuilder<ContinuousSpinner>& c);
     Vec3 axis{1.0f, 0.0f, 0.0f};
     float degreesPerSecond = 360.0f;
 

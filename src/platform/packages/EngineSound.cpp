@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/RigidBody.h"
 

@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -8,9 +7,7 @@ namespace platform {
 // (1: the effect as made; 0: it reaches nothing).
 class ExplosionEffect : public Component {
 public:
-    static void describe(ClassBuilder<ExplosionEffect>& c) {
-        c.field("multiplier", &ExplosionEffect::multiplier);
-    }
+    static void describe(ClassBuilder<ExplosionEffect>& c);
     float multiplier = 1.0f;
 };
 

@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -7,9 +6,7 @@ namespace platform {
 // A marker shown on the minimap for an enemy; game code reads and clears its flag.
 class MinimapMarker : public Component {
 public:
-    static void describe(ClassBuilder<MinimapMarker>& c) {
-        c.field("markerActive", &MinimapMarker::markerActive);
-    }
+    static void describe(ClassBuilder<MinimapMarker>& c);
     bool markerActive = true;
 };
 

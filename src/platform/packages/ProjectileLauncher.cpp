@@ -1,6 +1,9 @@
 #include "platform/packages/ProjectileLauncher.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/RigidBody.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
+#include "platform/core/FieldCodec.h"
 
 namespace platform {
 

@@ -1,5 +1,6 @@
 #include "platform/packages/ShooterBullet.h"
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -26,6 +27,10 @@ void ShooterBullet::fixedUpdate() {
     SceneObject* struck = hit->collider ? &hit->collider->object() : hit->object;
     if (struck && struckObject) struckObject(*struck);
     engine().remove(object());
+}
+
+void ShooterBullet::describe(ClassBuilder<ShooterBullet>& c) {
+    c.field("speed", &ShooterBullet::speed).field("lifetime", &ShooterBullet::lifetime);
 }
 
 }  // namespace platform

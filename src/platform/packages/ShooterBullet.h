@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -11,9 +10,7 @@ namespace platform {
 // own. On a hit it stops there and is removed; what it struck is reported first.
 class ShooterBullet : public Component {
 public:
-    static void describe(ClassBuilder<ShooterBullet>& c) {
-        c.field("speed", &ShooterBullet::speed).field("lifetime", &ShooterBullet::lifetime);
-    }
+    static void describe(ClassBuilder<ShooterBullet>& c);
 
     // Told the object of the struck collider (or the struck object); the game sets it once
     // and decides which of them a bullet hurts.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

@@ -1,5 +1,6 @@
 #include "platform/packages/ThirdPersonCamera.h"
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {
@@ -15,6 +16,14 @@ void ThirdPersonCamera::lateUpdate() {
     const Vec3 eye = sight_.clearEye(engine(), middle, wanted);
     object().setPosition(eye);
     if (auto look = lookRotation(aim - eye)) object().setRotation(*look);
+}
+
+void ThirdPersonCamera::describe(ClassBuilder<ThirdPersonCamera>& c) {
+    c.field("target", &ThirdPersonCamera::target)
+        .field("shoulder", &ThirdPersonCamera::shoulder)
+        .field("height", &ThirdPersonCamera::height)
+        .field("distance", &ThirdPersonCamera::distance)
+        .field("lookHeight", &ThirdPersonCamera::lookHeight);
 }
 
 }  // namespace platform

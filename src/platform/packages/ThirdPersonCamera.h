@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/packages/SightLine.h"
 
 namespace platform {
@@ -12,13 +12,7 @@ namespace platform {
 // between the character and that place pulls the camera in front of it (SightLine).
 class ThirdPersonCamera : public Component {
 public:
-    static void describe(ClassBuilder<ThirdPersonCamera>& c) {
-        c.field("target", &ThirdPersonCamera::target)
-            .field("shoulder", &ThirdPersonCamera::shoulder)
-            .field("height", &ThirdPersonCamera::height)
-            .field("distance", &ThirdPersonCamera::distance)
-            .field("lookHeight", &ThirdPersonCamera::lookHeight);
-    }
+    static void describe(ClassBuilder<ThirdPersonCamera>& c);
     ObjectRef target;
     float shoulder = 0.8f;
     float height = 2.0f;

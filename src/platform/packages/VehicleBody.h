@@ -2,7 +2,6 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Handle.h"
 #include "platform/packages/DrivenVehicle.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/packages/SightLine.h"
 
 namespace platform {
@@ -10,12 +10,7 @@ namespace platform {
 // With no target it stays where it is.
 class VehicleCameraController : public Component {
 public:
-    static void describe(ClassBuilder<VehicleCameraController>& c) {
-        c.field("target", &VehicleCameraController::target)
-            .field("distance", &VehicleCameraController::distance)
-            .field("height", &VehicleCameraController::height)
-            .op("clearTarget", &VehicleCameraController::clearTarget);
-    }
+    static void describe(ClassBuilder<VehicleCameraController>& c);
     ObjectRef target;
     float distance = 7.0f;
     float height = 2.5f;

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/packages/CarController.h"
 #include "platform/packages/SightLine.h"
 
@@ -10,11 +10,7 @@ namespace platform {
 // front of any wall between (SightLine).
 class VehicleFollowCamera : public Component {
 public:
-    static void describe(ClassBuilder<VehicleFollowCamera>& c) {
-        c.field("target", &VehicleFollowCamera::target)
-            .field("distance", &VehicleFollowCamera::distance)
-            .field("height", &VehicleFollowCamera::height);
-    }
+    static void describe(ClassBuilder<VehicleFollowCamera>& c);
     Ref<CarController> target;
     float distance = 8.0f;
     float height = 3.0f;

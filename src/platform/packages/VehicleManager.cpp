@@ -1,5 +1,6 @@
 #include "platform/packages/VehicleManager.h"
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {
@@ -11,6 +12,10 @@ void VehicleManager::start() {
     const int number = startingVehicle ? startingVehicle(engine()) : 1;
     selected_ = vehicles[entryFor(number, vehicles.size())];
     if (SceneObject* v = selected_.get()) v->setActive(true);
+}
+
+void VehicleManager::describe(ClassBuilder<VehicleManager>& c) {
+    c.field("vehicles", &VehicleManager::vehicles);
 }
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -13,9 +12,7 @@ namespace platform {
 // number N is entry N - 1, and a number that names no entry picks the first.
 class VehicleManager : public Component {
 public:
-    static void describe(ClassBuilder<VehicleManager>& c) {
-        c.field("vehicles", &VehicleManager::vehicles);
-    }
+    static void describe(ClassBuilder<VehicleManager>& c);
 
     std::vector<ObjectRef> vehicles;
 

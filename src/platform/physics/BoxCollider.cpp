@@ -1,5 +1,7 @@
 #include "platform/physics/BoxCollider.h"
 
+#include "platform/core/ClassBuilder.h"
+
 namespace platform {
 
 void BoxCollider::describe(ClassBuilder<BoxCollider>& c) {

@@ -1,5 +1,7 @@
 #include "platform/physics/CapsuleCollider.h"
 
+#include "platform/core/ClassBuilder.h"
+
 namespace platform {
 
 void CapsuleCollider::describe(ClassBuilder<CapsuleCollider>& c) {

@@ -2,7 +2,6 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 

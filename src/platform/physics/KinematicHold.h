@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 
 namespace platform {

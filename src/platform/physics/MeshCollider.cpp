@@ -1,5 +1,7 @@
 #include "platform/physics/MeshCollider.h"
 
+#include "platform/core/ClassBuilder.h"
+
 namespace platform {
 
 void MeshCollider::describe(ClassBuilder<MeshCollider>& c) {

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsClasses.h"
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"

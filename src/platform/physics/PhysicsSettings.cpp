@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 #include "platform/physics/PhysicsWorld.h"
 

@@ -1,5 +1,7 @@
 #include "platform/physics/SphereCollider.h"
 
+#include "platform/core/ClassBuilder.h"
+
 namespace platform {
 
 void SphereCollider::describe(ClassBuilder<SphereCollider>& c) {

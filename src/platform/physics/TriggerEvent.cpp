@@ -1,5 +1,6 @@
 #include "platform/physics/TriggerEvent.h"
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/core/Binding.h"
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 
 namespace platform {

@@ -1,7 +1,6 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -12,11 +11,7 @@ class Engine;
 class Camera : public Component {
 public:
     static constexpr int layerCount = 32;
-    static void describe(ClassBuilder<Camera>& c) {
-        c.field("fieldOfView", &Camera::fieldOfView)
-            .field("farClip", &Camera::farClip)
-            .field("layerCullDistances", &Camera::layerCullDistances);
-    }
+    static void describe(ClassBuilder<Camera>& c);
     static Camera* main(const Engine& engine);
 
     float fieldOfView = 60.0f;

@@ -1,5 +1,6 @@
 #include "platform/render/DirectionalLight.h"
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 
@@ -35,6 +36,17 @@ Lighting sceneLighting(const Engine& engine, const Vec3& eye) {
     lighting.fogStart = sun->fogStart;
     lighting.fogEnd = sun->fogEnd;
     return lighting;
+}
+
+void DirectionalLight::describe(ClassBuilder<DirectionalLight>& c) {
+    c.field("color", &DirectionalLight::color)
+        .field("ambient", &DirectionalLight::ambient)
+        .field("groundLight", &DirectionalLight::groundLight)
+        .field("skyTop", &DirectionalLight::skyTop)
+        .field("skyHorizon", &DirectionalLight::skyHorizon)
+        .field("fogStart", &DirectionalLight::fogStart)
+        .field("fogEnd", &DirectionalLight::fogEnd)
+        .field("reach", &DirectionalLight::reach);
 }
 
 }  // namespace platform

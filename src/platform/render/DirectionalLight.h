@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 
@@ -13,16 +13,7 @@ class Engine;
 // midday.
 class DirectionalLight : public Component {
 public:
-    static void describe(ClassBuilder<DirectionalLight>& c) {
-        c.field("color", &DirectionalLight::color)
-            .field("ambient", &DirectionalLight::ambient)
-            .field("groundLight", &DirectionalLight::groundLight)
-            .field("skyTop", &DirectionalLight::skyTop)
-            .field("skyHorizon", &DirectionalLight::skyHorizon)
-            .field("fogStart", &DirectionalLight::fogStart)
-            .field("fogEnd", &DirectionalLight::fogEnd)
-            .field("reach", &DirectionalLight::reach);
-    }
+    static void describe(ClassBuilder<DirectionalLight>& c);
     Vec3 color{0.8f, 0.77f, 0.7f};
     Vec3 ambient{0.46f, 0.5f, 0.58f};  // from the sky, on faces turned up
     Vec3 groundLight{0.3f, 0.29f, 0.27f};  // bounced off the ground, on faces turned down

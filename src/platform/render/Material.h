@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 
@@ -10,12 +10,7 @@ namespace platform {
 // changes all of them. Lives on an object of its own in the scene.
 class Material : public Component {
 public:
-    static void describe(ClassBuilder<Material>& c) {
-        c.field("mainTexture", &Material::mainTexture)
-            .field("color", &Material::color)
-            .field("textureOffset", &Material::textureOffset)
-            .field("emission", &Material::emission);
-    }
+    static void describe(ClassBuilder<Material>& c);
     std::string mainTexture;
     Vec3 color{1.0f};
     Vec3 emission{0.0f};  // light of its own, added whatever lights it (a lamp, a lit window)

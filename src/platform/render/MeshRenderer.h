@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/render/Material.h"
 
 namespace platform {
@@ -10,9 +10,7 @@ namespace platform {
 // Draws a mesh of the procedural set with a material.
 class MeshRenderer : public Component {
 public:
-    static void describe(ClassBuilder<MeshRenderer>& c) {
-        c.field("mesh", &MeshRenderer::mesh).field("material", &MeshRenderer::material);
-    }
+    static void describe(ClassBuilder<MeshRenderer>& c);
     std::string mesh = "cube";
     Ref<Material> material;
 };

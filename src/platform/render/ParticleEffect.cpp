@@ -1,8 +1,10 @@
 #include "platform/render/ParticleEffect.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
@@ -45,6 +47,14 @@ void ParticleEffect::Play() {
 
 void ParticleEffect::update() {
     if (remaining_ > 0.0f) remaining_ -= engine().deltaTime();
+}
+
+void ParticleEffect::describe(ClassBuilder<ParticleEffect>& c) {
+    c.field("duration", &ParticleEffect::duration)
+        .field("playOnEnable", &ParticleEffect::playOnEnable)
+        .field("color", &ParticleEffect::color)
+        .field("look", &ParticleEffect::look)
+        .op("Play", &ParticleEffect::Play);
 }
 
 }  // namespace platform

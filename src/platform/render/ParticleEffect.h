@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 #include "platform/core/FieldCodec.h"
 
@@ -22,13 +21,7 @@ struct FieldCodec<ParticleLook> {
 // A particle effect: headless it records its plays; the window draws a burst while it runs.
 class ParticleEffect : public Component {
 public:
-    static void describe(ClassBuilder<ParticleEffect>& c) {
-        c.field("duration", &ParticleEffect::duration)
-            .field("playOnEnable", &ParticleEffect::playOnEnable)
-            .field("color", &ParticleEffect::color)
-            .field("look", &ParticleEffect::look)
-            .op("Play", &ParticleEffect::Play);
-    }
+    static void describe(ClassBuilder<ParticleEffect>& c);
     float duration = 1.0f;
     bool playOnEnable = true;
     Vec3 color{1.0f, 0.6f, 0.1f};

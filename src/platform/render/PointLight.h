@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 
@@ -8,9 +8,7 @@ namespace platform {
 // nothing at the edge. Only the nearest few of a scene's lamps light a frame.
 class PointLight : public Component {
 public:
-    static void describe(ClassBuilder<PointLight>& c) {
-        c.field("color", &PointLight::color).field("range", &PointLight::range);
-    }
+    static void describe(ClassBuilder<PointLight>& c);
     Vec3 color{1.0f, 0.8f, 0.5f};
     float range = 10.0f;
 };

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/store/CorruptFileAside.h"
 #include "platform/store/PreferenceFile.h"

@@ -1,5 +1,6 @@
 #include "platform/ui/KeyShortcut.h"
 
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UIButton.h"
@@ -28,6 +29,10 @@ void KeyShortcut::keyChanged(const std::string& changed, bool down) {
     if (!reachable(*button)) return;
     pointers->act(*button, ButtonAction::Press);
     pointers->act(*button, ButtonAction::Click);
+}
+
+void KeyShortcut::describe(ClassBuilder<KeyShortcut>& c) {
+    c.field("key", &KeyShortcut::key).uses<PointerInput>();
 }
 
 }  // namespace platform

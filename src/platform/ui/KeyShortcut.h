@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "platform/core/ClassBuilder.h"
 #include "platform/input/InputListening.h"
 #include "platform/ui/PointerInput.h"
 
@@ -15,9 +14,7 @@ class UIButton;
 // would not reach (a dialog or an overlay over it) takes no key either.
 class KeyShortcut : public InputListening {
 public:
-    static void describe(ClassBuilder<KeyShortcut>& c) {
-        c.field("key", &KeyShortcut::key).uses<PointerInput>();
-    }
+    static void describe(ClassBuilder<KeyShortcut>& c);
 
     std::string key;
 

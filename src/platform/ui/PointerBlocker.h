@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -8,9 +7,7 @@ namespace platform {
 // under its rectangle; one that takes the whole screen (a dialog) also shades what is under it.
 class PointerBlocker : public Component {
 public:
-    static void describe(ClassBuilder<PointerBlocker>& c) {
-        c.field("wholeScreen", &PointerBlocker::wholeScreen);
-    }
+    static void describe(ClassBuilder<PointerBlocker>& c);
     bool wholeScreen = false;
 };
 

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "platform/core/Binding.h"
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 
 namespace platform {

@@ -3,20 +3,15 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 
 // An image; its enabled flag is the component's. Health bars set the fill directly.
 class UIImage : public Component {
 public:
-    static void describe(ClassBuilder<UIImage>& c) {
-        c.field("sprite", &UIImage::sprite)
-            .field("fill", &UIImage::fill_)
-            .field("color", &UIImage::color)
-            .field("alpha", &UIImage::alpha);
-    }
+    static void describe(ClassBuilder<UIImage>& c);
     std::string sprite;
     Vec3 color{1.0f};  // tints the sprite
     float alpha = 1.0f;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ClassBuilder.h"
+
 namespace platform {
 
 void FieldCodec<Edges>::load(const nlohmann::json& j, Edges& out, LoadContext&) {
@@ -19,6 +21,12 @@ bool FieldCodec<Edges>::set(const Value& v, Edges& out) {
         if (!(*list)[i].toFloat(edges[i])) return false;
     out = Edges{edges[0], edges[1], edges[2], edges[3]};
     return true;
+}
+
+void UIRect::describe(ClassBuilder<UIRect>& c) {
+    c.field("anchors", &UIRect::anchors)
+        .field("offsets", &UIRect::offsets)
+        .field("alternative", &UIRect::alternative);
 }
 
 }  // namespace platform

@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 #include "platform/core/FieldCodec.h"
 
@@ -28,11 +27,7 @@ struct FieldCodec<Edges> {
 // sizes and aspects.
 class UIRect : public Component {
 public:
-    static void describe(ClassBuilder<UIRect>& c) {
-        c.field("anchors", &UIRect::anchors)
-            .field("offsets", &UIRect::offsets)
-            .field("alternative", &UIRect::alternative);
-    }
+    static void describe(ClassBuilder<UIRect>& c);
     Edges anchors{0.0f, 0.0f, 1.0f, 1.0f};
     Edges offsets;
     // Shown instead of its sibling alternatives, never beside them (the car's and the

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/core/ClassBuilder.h"
+
 namespace platform {
 
 namespace {
@@ -31,6 +33,13 @@ Value FieldCodec<TextAlign>::get(const TextAlign& v) {
 bool FieldCodec<TextAlign>::set(const Value& v, TextAlign& out) {
     const auto* name = v.as<std::string>();
     return name && alignNamed(*name, out);
+}
+
+void UIText::describe(ClassBuilder<UIText>& c) {
+    c.field("text", &UIText::text)
+        .field("fontSize", &UIText::fontSize)
+        .field("align", &UIText::align)
+        .field("color", &UIText::color);
 }
 
 }  // namespace platform

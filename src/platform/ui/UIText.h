@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Component.h"
 #include "platform/core/FieldCodec.h"
 
@@ -22,12 +21,7 @@ struct FieldCodec<TextAlign> {
 // width, centred vertically, aligned horizontally as the data says.
 class UIText : public Component {
 public:
-    static void describe(ClassBuilder<UIText>& c) {
-        c.field("text", &UIText::text)
-            .field("fontSize", &UIText::fontSize)
-            .field("align", &UIText::align)
-            .field("color", &UIText::color);
-    }
+    static void describe(ClassBuilder<UIText>& c);
     std::string text;
     float fontSize = 32.0f;  // reference pixels from the font's highest ascent to its lowest descent
     TextAlign align = TextAlign::Center;

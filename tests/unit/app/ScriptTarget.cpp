@@ -2,6 +2,7 @@
 
 #include "../support/Probe.h"
 #include "platform/ads/AdsFacade.h"
+#include "platform/core/ClassBuilder.h"
 
 namespace testing_support {
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
 
 namespace testing_support {
 

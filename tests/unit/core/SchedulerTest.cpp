@@ -3,6 +3,7 @@
 
 #include "../support/Probe.h"
 #include "../support/TestScene.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/Log.h"
 #include "platform/store/PreferenceStore.h"

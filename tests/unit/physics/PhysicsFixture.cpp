@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "platform/core/ClassBuilder.h"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 #include "../support/GameFixture.h"
 #include "../support/PhysicsJson.h"
 #include "../support/Probe.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -1,5 +1,6 @@
 #include "PlatformFixture.h"
 #include "platform/core/Binding.h"
+#include "platform/core/ClassBuilder.h"
 
 namespace platform_tests {
 namespace {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "../physics/PhysicsFixture.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/packages/CarController.h"
 #include "platform/packages/VehicleBody.h"

@@ -3,6 +3,7 @@
 
 #include "../support/GameFixture.h"
 #include "level/CompleteFailScript.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/packages/DrivenVehicle.h"

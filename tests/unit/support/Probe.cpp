@@ -1,4 +1,5 @@
 #include "Probe.h"
+#include "platform/core/ClassBuilder.h"
 
 namespace testing_support {
 
