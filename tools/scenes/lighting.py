@@ -1,13 +1,12 @@
 """Each level's light: where the sun stands and its colour, the light of the sky above and of
 the ground below, the sky's own colours and the fog, in three palettes: day, dusk and night.
 Every level's world carries its own sun, which lights what lies within its reach (levels stand
-side by side), and a night level its street lights."""
+side by side); at night the street lamps (dressing.py) light the streets."""
 
 from collections import namedtuple
 
 from . import values
 from .builder import SceneObject
-from .shapes import solid
 
 # A sun seen from the ground: degrees above the horizon and round from +z toward +x.
 Palette = namedtuple("Palette", "elevation azimuth sun sky ground sky_top horizon fog")
@@ -32,10 +31,6 @@ LEVEL_PALETTES = ("day", "day", "dusk", "day", "day", "dusk", "day", "dusk", "ni
 STREET_LIGHT_COLOUR = (1.0, 0.78, 0.45)
 STREET_LIGHT_STRENGTH = 1.6
 STREET_LIGHT_RANGE = 16.0
-STREET_LIGHT_HEIGHT = 6.0
-STREET_LIGHT_SPACING = 24.0
-STREET_LIGHT_ARM = 1.8
-SCENERY = values.LAYER_SCENERY
 
 
 def palette_of(level):
@@ -54,24 +49,7 @@ def sun(ids, level):
                    reach=values.LEVEL_SPACING / 2)
 
 
-def _street_lamp(ids, palette, glow, name, position, yaw):
-    """A post with an arm reaching over the road (its local +x) and a glowing head that lights
-    a pool under it."""
-    h, arm = STREET_LIGHT_HEIGHT, STREET_LIGHT_ARM
-    post = SceneObject(ids, name, position=position, euler=(0, yaw, 0))
-    head = solid(ids, "Head", "cube", glow, position=(arm, h - 0.2, 0),
-                 size=(0.9, 0.25, 0.5), layer=SCENERY)
-    head.add("PointLight", color=[c * STREET_LIGHT_STRENGTH for c in STREET_LIGHT_COLOUR],
-             range=STREET_LIGHT_RANGE)
-    return post.adopt(
-        solid(ids, "Post", "cylinder", palette["steel"], position=(0, h / 2, 0),
-              size=(0.25, h, 0.25), layer=SCENERY),
-        solid(ids, "Arm", "cube", palette["steel"], position=(arm / 2, h, 0),
-              size=(arm + 0.2, 0.18, 0.18), layer=SCENERY),
-        head)
-
-
-def _lamp_glow(ids, palette):
+def lamp_glow(ids, palette):
     """The lamps' heads shine with their own light, whatever the moon gives them."""
     material = SceneObject(ids, "LampGlowMaterial")
     material.add("Material", color=list(STREET_LIGHT_COLOUR), emission=list(STREET_LIGHT_COLOUR))
@@ -79,30 +57,17 @@ def _lamp_glow(ids, palette):
     return material
 
 
-def _street_lamps(ids, palette, level):
-    """Lamps down the level's roads, from side to side in turn, their arms over the road."""
-    plan = values.LEVEL_PLANS[level - 1]
-    half = values.LEVEL_GROUND_SIZE / 2
-    roads = [values.Road(0, 0, values.ROAD_WIDTH, values.LEVEL_GROUND_SIZE), *plan.roads]
-    lamps = []
-    for road in roads:
-        along_x = road.yaw % 180 == 90
-        kerb = road.width / 2 + 1.0
-        for k in range(int(road.length // STREET_LIGHT_SPACING)):
-            t = -road.length / 2 + STREET_LIGHT_SPACING * (k + 0.5)
-            side = 1 if k % 2 else -1
-            x, z = (road.x + t, road.z + side * kerb) if along_x else \
-                (road.x + side * kerb, road.z + t)
-            # The arm's local +x turned to point back across the road.
-            yaw = (90 if side > 0 else -90) if along_x else (180 if side > 0 else 0)
-            if abs(x) < half and abs(z) < half:
-                lamps.append(((x, 0, z), yaw))
-    glow = _lamp_glow(ids, palette)
-    return [_street_lamp(ids, palette, glow, f"StreetLamp{k}", position, yaw)
-            for k, (position, yaw) in enumerate(lamps, 1)]
+def street_light(head):
+    """HEAD, a lamp's head, lights a pool under it."""
+    return head.add("PointLight", color=[c * STREET_LIGHT_STRENGTH for c in STREET_LIGHT_COLOUR],
+                    range=STREET_LIGHT_RANGE)
 
 
-def level_lights(ids, palette, level):
-    """The level's sun, and at night its street lights."""
-    lamps = _street_lamps(ids, palette, level) if LEVEL_PALETTES[level - 1] == "night" else []
-    return [sun(ids, level), *lamps]
+def at_night(level):
+    """Whether the level's lamps are lit (the street lamps are props: dressing.py)."""
+    return LEVEL_PALETTES[level - 1] == "night"
+
+
+def level_lights(ids, level):
+    """The level's sun."""
+    return [sun(ids, level)]

@@ -790,3 +790,108 @@ ARENA_PLAN = LevelPlan(
     "Arena", "concrete", "asphalt", blocks=[],
     enemies=[Spot(0, -50), Spot(-12, -54), Spot(12, -54)], drive_end=Spot(0, -40),
     checkpoints=[Spot(0, -70)])
+
+# --- Dressing ---------------------------------------------------------------------------
+
+# Street and setting props, made from each level's plan (tools/scenes/dressing.py). Sizes in
+# metres: props at a street's scale, read from the follow camera.
+# Ids of each level's props, past every other block of the scenes.
+PROPS_FIRST_ID = 30000
+PROPS_IDS_PER_LEVEL = 1000
+COLOURS.update({
+    "paving": (0.74, 0.73, 0.70),
+    "kerb": (0.86, 0.86, 0.84),
+    "lamp_post": (0.24, 0.26, 0.30),
+    "lamp_glow": (1.00, 0.92, 0.66),
+    "bark": (0.38, 0.26, 0.16),
+    "leaves": (0.26, 0.52, 0.22),
+    "fir": (0.15, 0.36, 0.22),
+    "white": (1.0, 1.0, 1.0),
+    "railing": (0.88, 0.89, 0.91),
+    "bollard": (0.20, 0.21, 0.23),
+    "far_grass": (0.38, 0.56, 0.32),
+})
+# What a setting is dressed with: pavements with kerbs along its roads, lamps beside them,
+# trees ("leaves", "fir" or None), scattered rocks (their paint, or None), container stacks,
+# bollards along a quay, and what stands beyond its edge ("city", "hills" or "trees", on
+# land of FAR paint).
+Dressing = namedtuple("Dressing", "pavements lamps trees rocks containers quay beyond far")
+DRESSINGS = {
+    "Downtown": Dressing(True, True, "leaves", None, False, False, "city", "city_grey"),
+    "Harbour": Dressing(False, True, None, None, True, True, "city", "concrete"),
+    "Highway": Dressing(False, True, "leaves", None, False, False, "trees", "far_grass"),
+    "Desert outpost": Dressing(False, False, None, "rock", False, False, "hills", "sand"),
+    "Factory": Dressing(True, True, None, None, False, False, "city", "concrete"),
+    "River bridge": Dressing(False, True, "leaves", None, False, False, "trees", "far_grass"),
+    "Mountain heights": Dressing(False, False, "fir", "rock", False, False, "hills", "rock"),
+    "Military base": Dressing(False, True, None, None, False, False, "trees", "olive"),
+    "Night city": Dressing(True, True, "leaves", None, False, False, "city", "night_ground"),
+    "Robot yard": Dressing(False, True, None, "scrap", False, False, "hills", "scrap"),
+}
+DEFAULT_DRESSING = Dressing(False, True, None, None, False, False, "hills", "far_grass")
+PAVEMENT_WIDTH = 3.0
+PAVEMENT_HEIGHT = 0.03
+KERB_SIZE = (0.3, 0.15)  # width, height
+# Street lamps every LAMP_SPACING along each side of a road, the two sides staggered; the
+# post stands LAMP_SET_BACK from the road's edge and its arm reaches back over the road.
+LAMP_SPACING = 26
+LAMP_SET_BACK = 0.6
+LAMP_POST_SIZE = (0.28, 7.0, 0.28)
+LAMP_ARM_SIZE = (1.8, 0.22, 0.45)
+LAMP_LANTERN_SIZE = (0.9, 0.1, 0.36)
+# Trees: between the lamps in a street, or further out on a verge; trunk and crown sizes.
+TREE_SPACING = 26
+STREET_TREE_SET_BACK = 5.0
+VERGE_TREE_SET_BACK = 9.0
+TRUNK_SIZE = (0.5, 2.4, 0.5)
+CROWN_SIZES = {"leaves": (3.6, 3.4, 3.6), "fir": (3.4, 6.0, 3.4)}
+# Facades wrap the blocks of these paints with storeys of windows over a ground floor: the
+# picture of each storey band, and whether the paint tints it (else it is drawn as painted).
+Facade = namedtuple("Facade", "upper ground tinted")
+FACADES = {
+    "concrete": Facade("facade_windows", "facade_ground", True),
+    "brick": Facade("facade_windows", "facade_ground", True),
+    "steel": Facade("facade_windows", "facade_ground", True),
+    "glass": Facade("facade_curtain", "facade_ground", True),
+    "night_tower": Facade("facade_lit", "facade_lit_ground", False),
+    "container_red": Facade("container_ribs", None, True),
+    "container_blue": Facade("container_ribs", None, True),
+    "container_green": Facade("container_ribs", None, True),
+}
+# A block is a building when it stands on the ground this tall and this wide at least.
+BUILDING_MIN_HEIGHT = 6
+BUILDING_MIN_WIDTH = 6
+GROUND_STOREY_HEIGHT = 4.5
+# Upper storeys come in bands of three, about this tall each band.
+STOREY_BAND_HEIGHT = 10.5
+FACADE_GAP = 0.05  # off the block's walls, so the two never fight
+# Railings along raised decks (bridges, overpasses); those a car can reach by a ramp hold it.
+RAILING_HEIGHT = 1.1
+RAILING_POST_SPACING = 6
+RAILING_BAR = 0.12
+# A deck is a thin concrete block lifted off the ground.
+DECK_MAX_THICKNESS = 2
+# Container stacks in a yard: rows two containers deep, one to three high.
+CONTAINER_SIZE = (12.2, 2.6, 2.45)
+CONTAINER_PAINTS = ["container_red", "container_blue", "container_green"]
+CONTAINER_STACK_HEIGHTS = [2, 1, 3, 2, 1]
+CONTAINER_GRID = (18, 11)  # x, z between stack sites
+MAX_CONTAINER_STACKS = 12
+# Rocks scattered where nothing else stands: sizes from and to, on a grid with jitter.
+ROCK_SIZE_RANGE = (1.6, 4.2)
+ROCK_GRID = 16
+MAX_ROCKS = 18
+# Bollards every BOLLARD_SPACING along a quay's edge, set back from the water.
+BOLLARD_SPACING = 8
+BOLLARD_SIZE = (0.5, 0.8, 0.5)
+BOLLARD_SET_BACK = 1.5
+# Props keep this far from where play happens: roads, enemies, gates, the start and the rest.
+CLEARANCE = 3.0
+START_CLEARANCE = 10.0
+# Beyond the edge: land reaching FAR_LAND further out, and what stands on it, all of it out
+# of the neighbouring levels' sight (their cameras cull beyond 300).
+FAR_LAND = 80
+SKYLINE_PAINTS = ["concrete", "glass", "brick", "city_grey"]
+SKYLINE_HEIGHTS = [34, 52, 26, 44, 60, 30]
+SKYLINE_SPACING = 32
+HILL_SIZES = [(56, 18, 36), (50, 22, 40), (44, 14, 30)]

@@ -4,7 +4,7 @@ on it; each adds its own course and hazards."""
 
 import math
 
-from . import lighting, values
+from . import dressing, lighting, values
 from .builder import SceneObject
 from .physics import box_collider
 from .shapes import box, solid
@@ -206,5 +206,6 @@ def level_world(ids, palette, level, name, *, origin=(0, 0, 0), active=True):
         *hurdles(ids, palette, plan.hurdles),
         *[_fan(ids, palette, f"Fan{k}", fan) for k, fan in enumerate(plan.fans, 1)],
         *[_belt(ids, palette, f"{prefix}Belt{k}", belt) for k, belt in enumerate(plan.belts, 1)],
-        *lighting.level_lights(ids, palette, level),
+        *lighting.level_lights(ids, level),
+        dressing.props(palette, level),
     )

@@ -27,7 +27,8 @@ struct MeshData {
 };
 
 // The procedural set the scenes name: "cube", "cylinder" (axis y), "wheel" (axis x, with a
-// hub), "plane", "sphere", "wedge" (a ramp rising toward +z). None for an unknown name.
+// hub), "plane", "sphere", "wedge" (a ramp rising toward +z), "shell" (a cube's four sides),
+// "cone" (axis y, tip up) and "rock" (a lumpy boulder). None for an unknown name.
 const MeshData* proceduralMesh(const std::string& name);
 
 }  // namespace platform

@@ -166,6 +166,65 @@ MeshData sphere(int bands, int segments) {
     return mesh;
 }
 
+// A building's walls: the cube's four sides without top or bottom, to wrap a block whose own
+// top stays its roof.
+MeshData shell() {
+    MeshBuilder m;
+    const float h = 0.5f;
+    m.quad({-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});
+    m.quad({h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});
+    m.quad({h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h});
+    m.quad({-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});
+    return m.take();
+}
+
+// A cone along y, its base at the bottom: a fir's crown.
+MeshData cone(int sides) {
+    MeshBuilder m;
+    const Vec3 tip{0, 0.5f, 0};
+    const Vec3 base{0, -0.5f, 0};
+    for (int i = 0; i < sides; ++i) {
+        const float a0 = 2 * pi * i / sides;
+        const float a1 = 2 * pi * (i + 1) / sides;
+        const Vec3 p0{0.5f * std::cos(a0), -0.5f, -0.5f * std::sin(a0)};
+        const Vec3 p1{0.5f * std::cos(a1), -0.5f, -0.5f * std::sin(a1)};
+        m.triangle({p0, {0, 1}}, {p1, {1, 1}}, {tip, {0.5f, 0}});
+        m.triangle({base, {0.5f, 0.5f}}, {p1, {1, 1}}, {p0, {0, 1}});
+    }
+    return m.take();
+}
+
+// A boulder: a low sphere whose points are pushed in and out by a fixed pattern, so every
+// rock shares one lumpy shape and varies by its scale and turn.
+MeshData rock() {
+    constexpr int bands = 4;
+    constexpr int segments = 7;
+    auto point = [&](int band, int around) {
+        const int segment = around % segments;
+        const float theta = pi * band / bands;
+        const float phi = 2 * pi * segment / segments;
+        const int pole = band == 0 ? 0 : band == bands ? 1 : 2;
+        const float lump = pole < 2
+                               ? 0.85f + 0.1f * pole
+                               : 0.78f + 0.22f * std::fabs(std::sin(3.1f * band + 1.7f * segment));
+        const float r = 0.5f * lump;
+        return Vec3{r * std::sin(theta) * std::cos(phi), r * std::cos(theta) * 0.8f,
+                    -r * std::sin(theta) * std::sin(phi)};
+    };
+    MeshBuilder m;
+    for (int b = 0; b < bands; ++b)
+        for (int s = 0; s < segments; ++s) {
+            const Vec3 a = point(b + 1, s), c = point(b, s + 1);
+            if (b > 0) m.triangle({point(b, s), {0, 0}}, {a, {0, 1}}, {c, {1, 0}});
+            if (b + 1 < bands) m.triangle({a, {0, 1}}, {point(b + 1, s + 1), {1, 1}}, {c, {1, 0}});
+        }
+    MeshData mesh = m.take();
+    // Half sunk in the ground: darker toward where it rests, like the sphere.
+    for (auto& v : mesh.vertices)
+        v.occlusion = glm::mix(creased, 1.0f, std::min(1.0f, 2.0f * (v.position.y + 0.5f)));
+    return mesh;
+}
+
 std::map<std::string, MeshData> buildAll() {
     std::map<std::string, MeshData> meshes;
     meshes["cube"] = cube();
@@ -174,6 +233,9 @@ std::map<std::string, MeshData> buildAll() {
     meshes["cylinder"] = cylinder(16);
     meshes["wheel"] = wheel();
     meshes["sphere"] = sphere(6, 10);
+    meshes["shell"] = shell();
+    meshes["cone"] = cone(8);
+    meshes["rock"] = rock();
     return meshes;
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/render/ProceduralTexturesProps.h"
+
 namespace platform {
 
 namespace {
@@ -136,8 +138,10 @@ const std::map<std::string, std::function<Rgb(float, float)>>& painters() {
 }  // namespace
 
 TextureImage proceduralTexture(const std::string& name) {
-    const auto found = painters().find(name);
-    return found == painters().end() ? TextureImage() : paint(found->second);
+    if (const auto found = painters().find(name); found != painters().end())
+        return paint(found->second);
+    const auto prop = propPainters().find(name);
+    return prop == propPainters().end() ? TextureImage() : paint(prop->second);
 }
 
 }  // namespace platform

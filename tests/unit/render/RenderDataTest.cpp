@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/render/MeshData.h"
 #include "platform/render/ProceduralTextures.h"
@@ -18,8 +17,9 @@ using platform::Vec3;
 // Every face of a convex mesh faces away from the mesh's middle; a face wound the wrong way
 // would vanish from view when the renderer culls back faces.
 TEST(ProceduralMeshes, ConvexMeshesAreClosedAndFaceOutward) {
-    const std::pair<const char*, float> meshes[] = {
-        {"cube", 1.0f}, {"wedge", 0.5f}, {"cylinder", 0.7654f}, {"sphere", 0.457f}};
+    const std::pair<const char*, float> meshes[] = {{"cube", 1.0f},        {"wedge", 0.5f},
+                                                    {"cylinder", 0.7654f}, {"sphere", 0.457f},
+                                                    {"cone", 0.2357f},     {"rock", 0.2324f}};
     for (const auto& [name, volume] : meshes) {
         const MeshData* mesh = platform::proceduralMesh(name);
         ASSERT_NE(mesh, nullptr) << name;
@@ -102,10 +102,9 @@ Vec3 meanColour(const platform::TextureImage& image) {
 
 // The level skins must tell neighbouring levels apart at a glance.
 TEST(ProceduralTextures, TheThreeSkinSetsDifferVisibly) {
-    for (const auto& set : {std::vector<std::string>{"PoliceCarBlue", "PoliceCarWhite",
-                                                     "PoliceCarStripe"},
-                            std::vector<std::string>{"PoliceRoboBlue", "PoliceRoboWhite",
-                                                     "PoliceRoboStripe"}})
+    for (const auto& set :
+         {std::vector<std::string>{"PoliceCarBlue", "PoliceCarWhite", "PoliceCarStripe"},
+          std::vector<std::string>{"PoliceRoboBlue", "PoliceRoboWhite", "PoliceRoboStripe"}})
         for (std::size_t a = 0; a < set.size(); ++a)
             for (std::size_t b = a + 1; b < set.size(); ++b)
                 EXPECT_GT(glm::length(meanColour(platform::proceduralTexture(set[a])) -
