@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Runs one libFuzzer target of the fuzz build (scripts/build.sh fuzz) for a given time:
-#   scripts/fuzz.sh SceneLoader|ScenarioScript|Replay SECONDS [BUILD_DIR]
+#   scripts/fuzz.sh SceneLoader|ScenarioScript|Replay|Font SECONDS [BUILD_DIR]
 # It starts from seeds made of the shipped files (the templates as scenes, the shipped
-# scenarios, a recorded level's replay) plus what earlier runs kept in BUILD_DIR/fuzz-corpus, prints libFuzzer's final
-# figures (executions, corpus size) and fails on a finding, whose input is left in
-# BUILD_DIR/fuzz-finding-*.
+# scenarios, a recorded level's replay, the game's font) plus what earlier runs kept in
+# BUILD_DIR/fuzz-corpus, prints libFuzzer's final figures (executions, corpus size) and fails
+# on a finding, whose input is left in BUILD_DIR/fuzz-finding-*.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 if (($# < 2)); then
-    echo "usage: scripts/fuzz.sh SceneLoader|ScenarioScript|Replay SECONDS [BUILD_DIR]" >&2
+    echo "usage: scripts/fuzz.sh SceneLoader|ScenarioScript|Replay|Font SECONDS [BUILD_DIR]" >&2
     exit 2
 fi
 target=$1
@@ -31,6 +31,9 @@ case $target in
         ;;
     Replay)
         cp fuzz/seeds/*.replay-payload "$seeds/"
+        ;;
+    Font)
+        cp /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$seeds/"
         ;;
     *)
         echo "fuzz: unknown target $target" >&2

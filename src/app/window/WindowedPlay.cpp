@@ -1,19 +1,35 @@
 #include "app/window/WindowedPlay.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "app/ExitCode.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/replay/ReplayFile.h"
 #include "app/replay/ReplayRun.h"
 #include "app/scenario/CommandRunner.h"
 #include "app/scenario/ScenarioSession.h"
 #include "app/scenario/ScriptError.h"
+#include "platform/core/AssetFiles.h"
 #include "platform/core/LoadError.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/FontCheck.h"
 
 namespace app {
 
 namespace {
+
+// A font file that is there but not one the window can draw with. A missing one leaves the
+// game without text, which the text drawer says in a line of its own.
+std::optional<std::string> fontFault() {
+    const std::filesystem::path& file = platform::Font::defaultFile();
+    const std::optional<std::string> bytes = platform::assetFiles().read(file);
+    if (!bytes) return std::nullopt;
+    const auto fault = platform::fontFault(*bytes);
+    if (!fault) return std::nullopt;
+    return "the font " + file.string() + " cannot be used: " + *fault;
+}
 
 // Until the window closes: real time, or fixed 1/60 s frames for a screenshot.
 void playOn(platform::Engine& engine, WindowFrontEnd& frontEnd) {
@@ -91,6 +107,10 @@ int playGame(const WindowedOptions& options, WindowFrontEnd& frontEnd, std::ostr
 }  // namespace
 
 int runWindowed(const WindowedOptions& options, std::ostream& out, std::ostream& err) {
+    if (auto fault = fontFault()) {
+        err << "robocar: " << *fault << '\n';
+        return exit_code::cannotRun;
+    }
     auto opened = GameWindow::open(options.window);
     if (auto* problem = std::get_if<std::string>(&opened)) {
         err << "robocar: cannot open the game window (" << *problem

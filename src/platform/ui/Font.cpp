@@ -2,10 +2,12 @@
 
 #include <stb/stb_truetype.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "platform/core/AssetFiles.h"
+#include "platform/ui/FontCheck.h"
 
 namespace platform {
 
@@ -18,12 +20,15 @@ struct Font::Face {
 
 std::unique_ptr<Font> Font::load(const std::filesystem::path& file) {
     const std::optional<std::string> bytes = assetFiles().read(file);
-    if (!bytes) return nullptr;
+    return bytes ? fromBytes(*bytes) : nullptr;
+}
+
+std::unique_ptr<Font> Font::fromBytes(std::string_view bytes) {
+    // The glyph reader trusts every offset in the file: it gets only fonts checked whole.
+    if (fontFault(bytes)) return nullptr;
     auto face = std::make_unique<Face>();
-    face->data.assign(bytes->begin(), bytes->end());
-    const int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
-    if (face->data.empty() || offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset))
-        return nullptr;
+    face->data.assign(bytes.begin(), bytes.end());
+    if (!stbtt_InitFont(&face->info, face->data.data(), 0)) return nullptr;
     stbtt_GetFontVMetrics(&face->info, &face->ascent, &face->descent, &face->lineGap);
     return std::unique_ptr<Font>(new Font(std::move(face)));
 }
@@ -31,11 +36,15 @@ std::unique_ptr<Font> Font::load(const std::filesystem::path& file) {
 const std::filesystem::path& Font::defaultFile() {
 #ifdef __ANDROID__
     // Packed with the scene data (docs/android.md).
-    static const std::filesystem::path file = "DejaVuSans-Bold.ttf";
+    static const std::filesystem::path builtIn = "DejaVuSans-Bold.ttf";
 #else
-    static const std::filesystem::path file =
+    static const std::filesystem::path builtIn =
         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 #endif
+    static const std::filesystem::path file = [] {
+        const char* chosen = std::getenv("ROBOCAR_FONT");
+        return chosen && *chosen ? std::filesystem::path(chosen) : builtIn;
+    }();
     return file;
 }
 

@@ -12,9 +12,12 @@ namespace platform {
 // highest ascent to its lowest descent.
 class Font {
 public:
-    // None when the file cannot be read or holds no font.
+    // None when the file cannot be read or holds no font the glyph reader can safely read
+    // (fontFault says why).
     static std::unique_ptr<Font> load(const std::filesystem::path& file);
-    // The game's font: DejaVu Sans Bold from the system's fonts.
+    static std::unique_ptr<Font> fromBytes(std::string_view bytes);
+    // The game's font: the file ROBOCAR_FONT names, else DejaVu Sans Bold from the system's
+    // fonts.
     static const std::filesystem::path& defaultFile();
     ~Font();
     Font(const Font&) = delete;
