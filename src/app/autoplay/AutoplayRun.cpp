@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/ExitCode.h"
 #include "app/FrontEnd.h"
 #include "app/GameRun.h"
 #include "app/autoplay/Autoplay.h"
@@ -15,6 +16,7 @@
 #include "game/PreferenceKeys.h"
 #include "level/GameplayScript.h"
 #include "level/LevelLookup.h"
+#include "platform/core/LoadError.h"
 
 namespace app {
 namespace {
@@ -40,7 +42,12 @@ int runAutoplayLevel(const std::filesystem::path& assetsDir, int level, double l
     // The adverts start with the main menu, which this run skips.
     run.ads().initialize();
     platform::Engine& engine = run.engine();
-    engine.loadSceneNow("Gameplay");
+    try {
+        engine.loadSceneNow("Gameplay");
+    } catch (const platform::LoadError& error) {
+        out << "robocar: level " << level << " does not load: " << error.what() << '\n';
+        return exit_code::cannotRun;
+    }
     KeyFingers fingers(engine);
     std::unique_ptr<LevelPlayer> playing;
     if (player == AutoplayPlayer::StandingAtSpawn)
