@@ -16,12 +16,25 @@ std::optional<std::string> environment(const char* name) {
     return std::string(value);
 }
 
+// A folder variable as the XDG rule reads them: a relative path is no value at all.
+std::optional<std::filesystem::path> absoluteFolder(const char* name) {
+    auto value = environment(name);
+    if (!value || !std::filesystem::path(*value).is_absolute()) return std::nullopt;
+    return std::filesystem::path(*value);
+}
+
 std::filesystem::path desktopDataDir() {
     if (auto dir = environment("ROBOCAR_DATA_DIR")) return *dir;
-    if (auto xdg = environment("XDG_DATA_HOME"))
-        return std::filesystem::path(*xdg) / "robocar-patrol";
-    return std::filesystem::path(environment("HOME").value_or(".")) / ".local" / "share" /
-           "robocar-patrol";
+    if (auto xdg = absoluteFolder("XDG_DATA_HOME")) return *xdg / "robocar-patrol";
+    const std::filesystem::path underHome =
+        std::filesystem::path(".local") / "share" / "robocar-patrol";
+    if (auto home = absoluteFolder("HOME")) return *home / underHome;
+    std::error_code unknown;
+    const std::filesystem::path here = std::filesystem::current_path(unknown) / underHome;
+    platform::logLine(
+        "no home folder is known (HOME is not set to a full path); the save goes to " +
+        here.string());
+    return here;
 }
 
 std::optional<std::filesystem::path> phoneDataDir() {

@@ -20,7 +20,9 @@ inline constexpr DataFolderRule thisDevice = DataFolderRule::Desktop;
 
 // The user's data folder: the command-line option wins. Then on the phone the app's own
 // folder, which SDL names (SDL_GetPrefPath) and creates; on a desktop ROBOCAR_DATA_DIR, then
-// $XDG_DATA_HOME/robocar-patrol, then ~/.local/share/robocar-patrol.
+// $XDG_DATA_HOME/robocar-patrol, then ~/.local/share/robocar-patrol (a relative XDG_DATA_HOME
+// or HOME counts as unset). With no home known, the current folder takes its place, and one
+// log line says where the save goes.
 std::filesystem::path dataDir(const std::optional<std::string>& commandLineOverride,
                               DataFolderRule rule = thisDevice);
 

@@ -136,10 +136,11 @@ public:
     }
     Outcome operator()(const command::Set& c) {
         Resolved target = resolveTarget(session_, c.target);
-        if (!target.set) throw ScriptError(c.target.written + " cannot be set");
+        if (!target.set) throw ScriptError(shownToken(c.target.written) + " cannot be set");
         const Value value = valueLike(std::get<Value>(target.reading), c.value, reader());
         if (!target.set(value))
-            throw ScriptError(c.target.written + " cannot take " + written(c.value));
+            throw ScriptError(shownToken(c.target.written) + " cannot take " +
+                              shownToken(written(c.value)));
         return {};
     }
     Outcome operator()(const command::Print& c) {
@@ -151,13 +152,13 @@ public:
         const Reading actual = resolveTarget(session_, c.target).reading;
         const Reading expected = readingLike(actual, c.expected, reader());
         if (holds(actual, c.compare, expected)) return {};
-        return "expected " + c.target.written + " " + compareSymbol(c.compare) + " " +
-               written(c.expected) + ", got " + shown(actual);
+        return "expected " + shownToken(c.target.written) + " " + compareSymbol(c.compare) + " " +
+               shownToken(written(c.expected)) + ", got " + shown(actual);
     }
     Outcome operator()(const command::Spawn& c) {
         platform::Engine& engine = session_.engine();
         SceneObject* copy = engine.instantiate(c.templateName, c.position, yawRotation(c.yaw));
-        if (!copy) throw ScriptError("template '" + c.templateName + "' did not load");
+        if (!copy) throw ScriptError("template '" + shownToken(c.templateName) + "' did not load");
         copy->setName(unusedName(copy->name(), *copy));
         out_ << where_ << ": spawned @" << copy->name() << '\n';
         return {};
@@ -211,7 +212,8 @@ private:
     SceneObject& objectOf(const Target& target, Value& value) {
         value = std::get<Value>(resolveTarget(session_, target).reading);
         SceneObject* object = value.object();
-        if (!object) throw ScriptError(target.written + " is not an object or a component");
+        if (!object)
+            throw ScriptError(shownToken(target.written) + " is not an object or a component");
         return *object;
     }
 
@@ -248,7 +250,9 @@ private:
 
     static platform::ArgKind operationKind(const Component& component, const std::string& name) {
         const auto* op = component.classInfo().operation(name);
-        if (!op) throw ScriptError(component.className() + " has no operation '" + name + "'");
+        if (!op)
+            throw ScriptError(component.className() + " has no operation '" + shownToken(name) +
+                              "'");
         return op->argument;
     }
 

@@ -170,9 +170,9 @@ Resolved property(SceneObject& object, Component* self, const std::string& name,
     auto found = properties().find(name);
     if (found == properties().end()) {
         const std::string owner = self ? self->className() : "object '" + object.name() + "'";
-        throw ScriptError(owner + " has no field or property '" + name + "'");
+        throw ScriptError(owner + " has no field or property '" + shownToken(name) + "'");
     }
-    if (takesIndex(name) && !index) throw ScriptError("." + name + " needs [k]");
+    if (takesIndex(name) && !index) throw ScriptError("." + shownToken(name) + " needs [k]");
     return found->second(object, self, index ? index->index : 0);
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr double nearEnough = 1e-4;
 
 [[noreturn]] void doesNotFit(const Token& token, const std::string& wanted) {
-    throw ScriptError("expected " + wanted + ", got '" + token.text + "'");
+    throw ScriptError("expected " + wanted + ", got '" + shownToken(token.text) + "'");
 }
 
 bool isPlainWord(const Token& token, const char* word) {

@@ -37,7 +37,7 @@ void ScenarioSession::open(const std::string& scene) {
     try {
         engine().loadSceneNow(scene);
     } catch (const platform::LoadError& error) {
-        throw ScriptError("scene '" + scene + "' does not load: " + error.what());
+        throw ScriptError("scene '" + shownToken(scene) + "' does not load: " + error.what());
     }
 }
 

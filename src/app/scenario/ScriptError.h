@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -15,5 +16,9 @@ public:
 private:
     int line_;
 };
+
+// TEXT from a script as its errors quote it: cut as load errors cut values, so a huge token
+// cannot make a huge line.
+std::string shownToken(std::string_view text);
 
 }  // namespace app

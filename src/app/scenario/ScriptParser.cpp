@@ -1,3 +1,5 @@
+#include <SDL_keyboard.h>
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -23,7 +25,7 @@ void needCount(const Args& args, std::size_t count, const char* usage) {
 template <class T>
 T number(const Token& token, const char* what) {
     if (auto value = parseNumber<T>(token.text)) return *value;
-    throw ScriptError("expected " + std::string(what) + ", got '" + token.text + "'");
+    throw ScriptError("expected " + std::string(what) + ", got '" + shownToken(token.text) + "'");
 }
 
 // About 116 days: far beyond any wait of the game, far within what game time and the clock
@@ -33,7 +35,8 @@ constexpr double mostSeconds = 1e7;
 double boundedSeconds(const Token& token) {
     const double value = number<double>(token, "seconds");
     if (!std::isfinite(value) || std::abs(value) > mostSeconds)
-        throw ScriptError("seconds must be a number from -1e7 to 1e7, got '" + token.text + "'");
+        throw ScriptError("seconds must be a number from -1e7 to 1e7, got '" +
+                          shownToken(token.text) + "'");
     return value;
 }
 
@@ -47,7 +50,8 @@ double seconds(const Token& token, bool mayBeZero) {
 bool choice(const Token& token, const char* yes, const char* no) {
     if (token.text == yes) return true;
     if (token.text == no) return false;
-    throw ScriptError("expected " + std::string(yes) + " or " + no + ", got '" + token.text + "'");
+    throw ScriptError("expected " + std::string(yes) + " or " + no + ", got '" +
+                      shownToken(token.text) + "'");
 }
 
 Command storeCommand(const Args& args) {
@@ -63,7 +67,7 @@ Command storeCommand(const Args& args) {
     else if (type == "text")
         set.value = args[3].text;
     else
-        throw ScriptError("store values are int, float or text, not '" + type + "'");
+        throw ScriptError("store values are int, float or text, not '" + shownToken(type) + "'");
     return set;
 }
 
@@ -83,13 +87,18 @@ Command adsCommand(const Args& args) {
     if (what == "rewarded") return command::Ads{Setting::Rewarded, choice(args[1], "yes", "no")};
     if (what == "outcome")
         return command::Ads{Setting::Outcome, choice(args[1], "watched", "closed")};
-    throw ScriptError("ads sets interstitial, rewarded or outcome, not '" + what + "'");
+    throw ScriptError("ads sets interstitial, rewarded or outcome, not '" + shownToken(what) + "'");
 }
 
-// Scene names pick files of the scenes folder, never a path elsewhere.
+// Scene names pick files of the scenes folder, never a path elsewhere; no file name is
+// longer than a folder entry may be.
+constexpr std::size_t longestFileName = 255;
+
 std::string plainSceneName(std::string name) {
-    if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
-        throw ScriptError("scene '" + name + "' must be a plain name in the scenes folder");
+    if (name.find_first_of("/\\") != std::string::npos || name == "." || name == ".." ||
+        name.size() > longestFileName)
+        throw ScriptError("scene '" + shownToken(name) +
+                          "' must be a plain name in the scenes folder");
     return name;
 }
 
@@ -110,9 +119,10 @@ Command overrideCommand(const Args& args) {
     if (dot == std::string::npos) throw ScriptError("usage: override Class.field VALUE");
     command::Override override{text.substr(0, dot), text.substr(dot + 1), args[1]};
     const platform::ClassInfo* info = platform::ClassRegistry::instance().find(override.className);
-    if (!info) throw ScriptError("unknown class '" + override.className + "'");
+    if (!info) throw ScriptError("unknown class '" + shownToken(override.className) + "'");
     if (!info->field(override.field))
-        throw ScriptError(override.className + " has no field '" + override.field + "'");
+        throw ScriptError(shownToken(override.className) + " has no field '" +
+                          shownToken(override.field) + "'");
     return override;
 }
 
@@ -132,14 +142,13 @@ command::Compare comparison(const Token& token) {
         {"~", Compare::Near}};
     auto found = symbols.find(token.text);
     if (found == symbols.end() || token.wholeQuoted)
-        throw ScriptError("expected one of == != < <= > >= ~, got '" + token.text + "'");
+        throw ScriptError("expected one of == != < <= > >= ~, got '" + shownToken(token.text) +
+                          "'");
     return found->second;
 }
 
 bool isRayWord(const Token& token) { return token.text == "ray" && !token.wholeQuoted; }
-bool isDistanceWord(const Token& token) {
-    return token.text == "distance" && !token.wholeQuoted;
-}
+bool isDistanceWord(const Token& token) { return token.text == "distance" && !token.wholeQuoted; }
 
 Command expectCommand(const Args& args) {
     if (args.size() == 2 && args[0].text == "log" && !args[0].quoted[0])
@@ -148,8 +157,7 @@ Command expectCommand(const Args& args) {
         return command::Expect{parseRayTarget(args[1], args[2], args[3]), comparison(args[4]),
                                args[5]};
     if (args.size() == 5 && isDistanceWord(args[0]))
-        return command::Expect{parseDistanceTarget(args[1], args[2]), comparison(args[3]),
-                               args[4]};
+        return command::Expect{parseDistanceTarget(args[1], args[2]), comparison(args[3]), args[4]};
     if (args.size() != 3)
         throw ScriptError("usage: expect TARGET OP VALUE, or expect log \"TEXT\"");
     return command::Expect{parseTarget(args[0]), comparison(args[1]), args[2]};
@@ -174,6 +182,8 @@ float yaw(const Token& token) { return numbers(token, 1, "a yaw in degrees")[0];
 Command spawnCommand(const Args& args) {
     if (args.size() != 2 && args.size() != 3)
         throw ScriptError("usage: spawn TEMPLATE \"x y z\" [YAW]");
+    if (args[0].text.size() > longestFileName)
+        throw ScriptError("template '" + shownToken(args[0].text) + "' is longer than a file name");
     return command::Spawn{args[0].text, position(args[1]), args.size() == 3 ? yaw(args[2]) : 0.0f};
 }
 
@@ -194,7 +204,7 @@ Command axisCommand(const Args& args) {
     needCount(args, 2, "axis NAME VALUE");
     if (!platform::Input::isAxis(args[0].text))
         throw ScriptError("axes are Horizontal, Vertical, \"Mouse X\" and \"Mouse Y\", not '" +
-                          args[0].text + "'");
+                          shownToken(args[0].text) + "'");
     return command::Device{
         platform::input::AxisMoved{args[0].text, number<float>(args[1], "a number")}};
 }
@@ -203,6 +213,10 @@ Command keyCommand(const Args& args) {
     needCount(args, 2, "key down|up NAME");
     const bool down = choice(args[0], "down", "up");
     if (args[1].text.empty()) throw ScriptError("usage: key down|up NAME");
+    // The names the window's keyboard gives its keys (Return, Space, Up, A).
+    if (SDL_GetKeyFromName(args[1].text.c_str()) == SDLK_UNKNOWN)
+        throw ScriptError("unknown key '" + shownToken(args[1].text) +
+                          "' (keys are named as the keyboard names them: Return, Space, Up, A)");
     return command::Device{platform::input::KeyChanged{args[1].text, down}};
 }
 
@@ -220,7 +234,8 @@ Command touchCommand(const Args& args) {
     needCount(args, 3, "touch down|move|up FINGER \"x y\"");
     auto action = actions.find(args[0].text);
     if (action == actions.end())
-        throw ScriptError("a finger goes down, moves or goes up, not '" + args[0].text + "'");
+        throw ScriptError("a finger goes down, moves or goes up, not '" + shownToken(args[0].text) +
+                          "'");
     const auto finger = number<std::int64_t>(args[1], "a finger number");
     if (finger < 0) throw ScriptError("finger numbers are 0 or more");
     const auto point = numbers(args[2], 2, "a point \"x y\"");
@@ -331,7 +346,7 @@ std::vector<ScriptLine> parseScript(std::string_view text) {
             const std::string name = tokens.front().text;
             auto found = commands().find(name);
             if (found == commands().end() || tokens.front().wholeQuoted)
-                throw ScriptError("unknown command '" + name + "'");
+                throw ScriptError("unknown command '" + shownToken(name) + "'");
             tokens.erase(tokens.begin());
             script.push_back({number, found->second(tokens)});
         } catch (const ScriptError& error) {

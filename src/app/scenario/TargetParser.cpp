@@ -21,7 +21,8 @@ public:
     bool take(char c) { return peek(c) ? (++at_, true) : false; }
     void expect(char c, const char* what) {
         if (!take(c))
-            throw ScriptError(std::string("expected ") + what + " in '" + written() + "'");
+            throw ScriptError(std::string("expected ") + what + " in '" + shownToken(written()) +
+                              "'");
     }
     bool takePrefix(std::string_view prefix) {
         for (std::size_t k = 0; k < prefix.size(); ++k)
@@ -33,7 +34,8 @@ public:
         const std::size_t start = at_;
         while (!atEnd() && !(isNameEnd(token_.text[at_]) && !token_.quoted[at_])) ++at_;
         if (at_ == start)
-            throw ScriptError(std::string("expected ") + what + " in '" + written() + "'");
+            throw ScriptError(std::string("expected ") + what + " in '" + shownToken(written()) +
+                              "'");
         return token_.text.substr(start, at_ - start);
     }
     std::string rest() { return token_.text.substr(std::exchange(at_, token_.text.size())); }
@@ -43,7 +45,7 @@ public:
         const char* end = token_.text.data() + token_.text.size();
         auto [ptr, ec] = std::from_chars(begin, end, value);
         if (ec != std::errc() || ptr == begin)
-            throw ScriptError("expected a whole number in '" + written() + "'");
+            throw ScriptError("expected a whole number in '" + shownToken(written()) + "'");
         at_ += static_cast<std::size_t>(ptr - begin);
         return value;
     }
@@ -57,7 +59,7 @@ private:
 
 const platform::ClassInfo& knownClass(const std::string& name) {
     const platform::ClassInfo* info = platform::ClassRegistry::instance().find(name);
-    if (!info) throw ScriptError("unknown class '" + name + "'");
+    if (!info) throw ScriptError("unknown class '" + shownToken(name) + "'");
     return *info;
 }
 
@@ -85,8 +87,8 @@ void parseSteps(Cursor& in, Target& target) {
             knownClass(className);
             target.steps.push_back({TargetStep::Kind::Component, std::move(className)});
         } else {
-            throw ScriptError(std::string("unexpected '") + in.current() + "' in '" + in.written() +
-                              "'");
+            throw ScriptError(std::string("unexpected '") + in.current() + "' in '" +
+                              shownToken(in.written()) + "'");
         }
     }
 }
@@ -143,7 +145,8 @@ Target parseTarget(const Token& token) {
     if (in.takePrefix("ads:")) {
         const std::string kind = in.rest();
         if (kind != "interstitials" && kind != "rewarded")
-            throw ScriptError("ads: counts 'interstitials' or 'rewarded', not '" + kind + "'");
+            throw ScriptError("ads: counts 'interstitials' or 'rewarded', not '" +
+                              shownToken(kind) + "'");
         target.base =
             kind == "rewarded" ? Target::Base::AdsRewarded : Target::Base::AdsInterstitials;
         return target;
@@ -154,21 +157,23 @@ Target parseTarget(const Token& token) {
         in.expect('.', "'.' before the static field");
         target.name = in.name("a static field");
         if (!knownClass(target.className).staticField(target.name))
-            throw ScriptError(target.className + " has no static '" + target.name + "'");
+            throw ScriptError(shownToken(target.className) + " has no static '" +
+                              shownToken(target.name) + "'");
     } else if (in.takePrefix("button:")) {
         target.base = Target::Base::Button;
         target.className = in.name("a class");
         in.expect('.', "'.' before the operation");
         target.name = in.name("an operation");
         if (!knownClass(target.className).operation(target.name))
-            throw ScriptError(target.className + " has no operation '" + target.name + "'");
+            throw ScriptError(shownToken(target.className) + " has no operation '" +
+                              shownToken(target.name) + "'");
         target.instance = instanceIndex(in);
     } else if (in.take('@')) {
         parseObject(in, target);
     } else {
         const std::string word = in.name("a target");
         if (parseRunValue(word, target)) {
-            if (!in.atEnd()) throw ScriptError("'" + word + "' takes no path");
+            if (!in.atEnd()) throw ScriptError("'" + shownToken(word) + "' takes no path");
             return target;
         }
         target.base = Target::Base::Behaviour;

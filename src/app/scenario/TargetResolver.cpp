@@ -28,7 +28,7 @@ Value nthComponent(ScenarioSession& session, std::size_t index, Match&& matches,
     for (auto& object : session.engine().objects())
         for (auto& component : object->components())
             if (matches(*component) && seen++ == index) return componentValue(*component);
-    throw ScriptError("no " + what + " #" + std::to_string(index) + " in the scene (" +
+    throw ScriptError("no " + shownToken(what) + " #" + std::to_string(index) + " in the scene (" +
                       std::to_string(seen) + " found)");
 }
 
@@ -36,8 +36,8 @@ Value namedObject(ScenarioSession& session, const std::string& name, std::size_t
     std::size_t seen = 0;
     for (auto& object : session.engine().objects())
         if (object->name() == name && seen++ == index) return ObjectRef(object.get());
-    throw ScriptError("no object '" + name + "' #" + std::to_string(index) + " in the scene (" +
-                      std::to_string(seen) + " found)");
+    throw ScriptError("no object '" + shownToken(name) + "' #" + std::to_string(index) +
+                      " in the scene (" + std::to_string(seen) + " found)");
 }
 
 Value objectAlongPath(ScenarioSession& session, const std::vector<std::string>& names) {
@@ -47,7 +47,7 @@ Value objectAlongPath(ScenarioSession& session, const std::vector<std::string>& 
             object = candidate.get();
             break;
         }
-    if (!object) throw ScriptError("no top-level object '" + names.front() + "'");
+    if (!object) throw ScriptError("no top-level object '" + shownToken(names.front()) + "'");
     for (std::size_t i = 1; i < names.size(); ++i) {
         SceneObject* child = object->findChild(names[i]);
         if (!child) throw ScriptError("'" + object->name() + "' has no child '" + names[i] + "'");
@@ -79,7 +79,7 @@ float distanceBetween(ScenarioSession& session, const std::vector<Target>& pair)
         const Reading reading = resolveTarget(session, pair[i]).reading;
         const Value* value = std::get_if<Value>(&reading);
         SceneObject* object = value ? value->object() : nullptr;
-        if (!object) throw ScriptError("'" + pair[i].written + "' is not an object");
+        if (!object) throw ScriptError("'" + shownToken(pair[i].written) + "' is not an object");
         at[i] = object->position();
     }
     return glm::length(at[0] - at[1]);
@@ -148,7 +148,7 @@ Resolved base(ScenarioSession& session, const Target& target) {
 }
 
 Resolved member(const Value& current, const std::string& name, const TargetStep* index) {
-    if (current.isNone()) throw ScriptError("cannot read ." + name + " of none");
+    if (current.isNone()) throw ScriptError("cannot read ." + shownToken(name) + " of none");
     if (auto* ref = current.as<AnyComponentRef>()) {
         Component& component = *ref->get();
         if (const auto* field = component.classInfo().field(name))
@@ -157,7 +157,7 @@ Resolved member(const Value& current, const std::string& name, const TargetStep*
         return property(component.object(), &component, name, index);
     }
     if (auto* object = current.object()) return property(*object, nullptr, name, index);
-    throw ScriptError("cannot read ." + name + " of " + platform::formatValue(current));
+    throw ScriptError("cannot read ." + shownToken(name) + " of " + platform::formatValue(current));
 }
 
 Resolved element(const Value& current, std::size_t index) {
@@ -198,7 +198,7 @@ Resolved resolveTarget(ScenarioSession& session, const Target& target) {
         }
         return node;
     } catch (const ScriptError& error) {
-        throw ScriptError(target.written + ": " + error.what());
+        throw ScriptError(shownToken(target.written) + ": " + error.what());
     }
 }
 
@@ -206,7 +206,7 @@ Value readTargetValue(ScenarioSession& session, const Token& token) {
     Reading reading = resolveTarget(session, parseTarget(token)).reading;
     const Value* value = std::get_if<Value>(&reading);
     if (!value || !value->object())
-        throw ScriptError("'" + token.text + "' is not an object or a component");
+        throw ScriptError("'" + shownToken(token.text) + "' is not an object or a component");
     return *value;
 }
 

@@ -15,6 +15,7 @@
 #include "app/Paths.h"
 #include "platform/core/AssetFiles.h"
 #include "platform/core/LoadError.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
 namespace {
@@ -67,6 +68,8 @@ TEST(DataFolder, TheDesktopKeepsItsFolderAndTheCommandLineWinsEverywhere) {
         {"then the home folder", std::nullopt, std::nullopt, "/h", std::nullopt,
          "/h/.local/share/robocar-patrol"},
         {"empty counts as unset", "", "", "/h", std::nullopt, "/h/.local/share/robocar-patrol"},
+        {"a relative XDG_DATA_HOME counts as unset", std::nullopt, "rel/x", "/h", std::nullopt,
+         "/h/.local/share/robocar-patrol"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,6 +79,21 @@ TEST(DataFolder, TheDesktopKeepsItsFolderAndTheCommandLineWinsEverywhere) {
     }
     Environment env(Variables{{"ROBOCAR_DATA_DIR", "/d"}});
     EXPECT_EQ(dataDir("/cli", DataFolderRule::Phone), "/cli");
+}
+
+// With no home known the save goes under the current folder, by its full path, and the
+// game says so in one line.
+TEST(DataFolder, WithNoHomeTheLogSaysWhereTheSaveGoes) {
+    const std::filesystem::path expected =
+        std::filesystem::current_path() / ".local" / "share" / "robocar-patrol";
+    for (const std::optional<std::string>& home : {std::optional<std::string>(), {"rel/h"}}) {
+        Environment env(Variables{
+            {"ROBOCAR_DATA_DIR", std::nullopt}, {"XDG_DATA_HOME", "rel/x"}, {"HOME", home}});
+        platform::LogCapture log;
+        EXPECT_EQ(dataDir(std::nullopt, DataFolderRule::Desktop), expected);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("the save goes to " + expected.string()));
+    }
 }
 
 TEST(DataFolder, ThePhoneSavesInTheFolderSdlMakesForTheApp) {

@@ -98,6 +98,7 @@ TEST_F(ScenarioTest, ALineThatDoesNotParseStopsTheFileBeforeItRuns) {
         {"axis Horizontal full", "expected a number, got 'full'"},
         {"key push Return", "expected down or up, got 'push'"},
         {"key down", "usage: key down|up NAME"},
+        {"key down Bogus", "unknown key 'Bogus'"},
         {"tilt \"0.5 0\"", "expected an acceleration \"x y z\""},
     };
     for (const auto& c : cases) {
@@ -109,6 +110,34 @@ TEST_F(ScenarioTest, ALineThatDoesNotParseStopsTheFileBeforeItRuns) {
         EXPECT_EQ(first.rfind(file.string() + ":3: " + c.reason, 0), 0u) << first;
         EXPECT_EQ(output.substr(first.size()),
                   "\nFAIL " + file.string() + "\n0 of 1 scenario files passed\n");
+    }
+}
+
+// A huge token is quoted cut, with its size, whether the parser, the target or the run
+// refuses it: never a line as long as the token.
+TEST_F(ScenarioTest, ErrorsQuoteHugeTokensCut) {
+    const std::string huge(100000, 'x');
+    const std::string lines[] = {
+        "click @" + huge,
+        "press " + huge,
+
+        "store set K int " + huge,
+        "expect " + huge + " == 1",
+        "expect store:K == " + huge,
+        "tap " + huge,
+        "open " + huge,
+        huge,
+        "spawn " + huge + " \"0 0 0\"",
+        "key down " + huge,
+        "axis " + huge + " 1",
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line.substr(0, 20));
+        const auto file = script("huge.scenario", "open Fixture\n" + line + "\n");
+        EXPECT_NE(run({file}), 0);
+        const std::string first = output.substr(0, output.find('\n'));
+        EXPECT_LT(first.size(), 1000u) << first.substr(0, 300);
+        EXPECT_NE(first.find("(100"), std::string::npos) << first.substr(0, 300);
     }
 }
 
