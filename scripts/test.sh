@@ -4,16 +4,19 @@
 # target for a short while (fuzz); ends with CTest's summary and status.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# Tests run side by side, one per core the run may use (each window test opens a virtual
+# display of its own).
+jobs=$(nproc)
 
 scripts/setup.sh
 scripts/build.sh ci
-ctest --preset ci
+ctest --preset ci -j "$jobs"
 # The phone configuration: GLES only; its render tests.
 scripts/build.sh phone --target robocar robocar_compare_images robocar_window_probe \
     robocar_resize_probe
-ctest --preset phone -R '^render\.'
+ctest --preset phone -R '^render\.' -j "$jobs"
 scripts/build.sh asan
-ctest --preset asan
+ctest --preset asan -j "$jobs"
 scripts/build.sh fuzz
-exec ctest --preset fuzz
+exec ctest --preset fuzz -j "$jobs"
 
