@@ -1,7 +1,9 @@
 // The stress workload on the engine: scene objects, behaviours and the physics world.
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "StressWorkload.h"
 #include "platform/PlatformClasses.h"
@@ -11,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
@@ -54,11 +57,19 @@ private:
     long steps_ = 0;
 };
 
-// Flies from its push; each step it looks back along the way it came and dies on a hit.
+// Flies from its push; each step it looks back along the way it came and dies on a hit, and
+// in the settling workload also when it touches anything.
 class StressBullet : public platform::Behaviour {
 public:
     static void describe(platform::ClassBuilder<StressBullet>&) {}
+    static long alive;
+    static long peakAlive;
     Vec3 direction{0.0f};
+    bool diesOnContact = true;
+
+    void onCollisionEnter(const platform::Collision&) override {
+        if (diesOnContact && !dead_) die();
+    }
 
     void fixedUpdate() override {
         if (dead_) return;
@@ -79,6 +90,7 @@ private:
     platform::PhysicsWorld& world() { return *engine().service<platform::PhysicsWorld>(); }
     void die() {
         dead_ = true;
+        --alive;
         engine().remove(gameObject());
     }
     Vec3 previous_{0.0f};
@@ -86,12 +98,15 @@ private:
     bool pushed_ = false;
     bool dead_ = false;
 };
+long StressBullet::alive = 0;
+long StressBullet::peakAlive = 0;
 
 // Turns toward the nearest player, looks along its gun and fires when it sees the player.
 class StressGunner : public platform::Behaviour {
 public:
     static void describe(platform::ClassBuilder<StressGunner>&) {}
     static long fired;
+    Variant variant = Variant::Settling;
 
     void update() override {
         platform::SceneObject* player = nearestPlayer();
@@ -131,7 +146,10 @@ private:
         shot.setPosition(muzzle);
         e.addComponent<platform::SphereCollider>(shot).radius = bulletRadius;
         e.addComponent<platform::RigidBody>(shot).mass = bulletMass;
-        e.addComponent<StressBullet>(shot).direction = forward;
+        StressBullet::peakAlive = std::max(StressBullet::peakAlive, ++StressBullet::alive);
+        auto& bullet = e.addComponent<StressBullet>(shot);
+        bullet.direction = forward;
+        bullet.diesOnContact = variant == Variant::Settling;
     }
     double lastShot_ = -std::numeric_limits<double>::infinity();
 };
@@ -157,12 +175,16 @@ platform::SceneObject& box(platform::Engine& engine, const char* name, const Vec
     return object;
 }
 
-void buildScene(platform::Engine& engine, platform::PhysicsWorld& world, const Size& size) {
+// The scene; returns the boxes' bodies.
+std::vector<platform::RigidBody*> buildScene(platform::Engine& engine,
+                                             platform::PhysicsWorld& world, const Size& size) {
     world.setLayersCollide(bulletLayer, bulletLayer, false);
     box(engine, "Ground", Vec3(0.0f, -0.5f, 0.0f), Vec3(groundSize, 1.0f, groundSize));
+    std::vector<platform::RigidBody*> boxes;
     for (int i = 0; i < size.boxes; ++i) {
-        auto& crate = box(engine, "Box", vec(boxStart(i, size.boxes)), Vec3(1.0f));
-        engine.addComponent<platform::RigidBody>(crate).mass = 1.0f;
+        auto& crate = box(engine, "Box", vec(boxStart(i, size.boxes, size.variant)), Vec3(1.0f));
+        boxes.push_back(&engine.addComponent<platform::RigidBody>(crate));
+        boxes.back()->mass = 1.0f;
     }
     auto& player = box(engine, "Player", vec(playerAt(0)), Vec3(2.0f, 1.0f, 4.0f));
     player.setTag(playerTag);
@@ -171,8 +193,15 @@ void buildScene(platform::Engine& engine, platform::PhysicsWorld& world, const S
     for (int i = 0; i < size.gunners; ++i) {
         auto& gunner =
             box(engine, "Gunner", vec(gunnerStart(i, size.gunners)), Vec3(1.0f, 2.0f, 1.0f));
-        engine.addComponent<StressGunner>(gunner);
+        engine.addComponent<StressGunner>(gunner).variant = size.variant;
     }
+    return boxes;
+}
+
+int atRest(const std::vector<platform::RigidBody*>& boxes) {
+    return static_cast<int>(std::count_if(boxes.begin(), boxes.end(), [](auto* body) {
+        return body->velocity() == Vec3(0.0f) && body->angularVelocity() == Vec3(0.0f);
+    }));
 }
 
 }  // namespace
@@ -180,13 +209,15 @@ void buildScene(platform::Engine& engine, platform::PhysicsWorld& world, const S
 Figures playOnEngine(const Size& size) {
     registerClasses();
     StressGunner::fired = 0;
+    StressBullet::alive = 0;
+    StressBullet::peakAlive = 0;
     FrameClock clock;
     TimedPhysicsWorld world(clock);  // outlives the engine, which tells it of the scene's end
     platform::Engine engine(std::filesystem::temp_directory_path());
     engine.addService(world);
-    buildScene(engine, world, size);
+    const std::vector<platform::RigidBody*> boxes = buildScene(engine, world, size);
     clock.play([&] { engine.runFrame(frameSeconds); });
-    return clock.figures(StressGunner::fired);
+    return clock.figures(StressGunner::fired, StressBullet::peakAlive, atRest(boxes));
 }
 
 }  // namespace bench::stress

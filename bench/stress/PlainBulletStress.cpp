@@ -2,6 +2,7 @@
 // engine's sweep of fast bodies: the floor the engine is measured against.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -61,9 +62,11 @@ public:
     }
 
     void build(const Size& size) {
+        diesOnContact_ = size.variant == Variant::Settling;
         addBox(btVector3(0.0f, -0.5f, 0.0f), btVector3(groundSize, 1.0f, groundSize), 0.0f);
         for (int i = 0; i < size.boxes; ++i)
-            addBox(vec(boxStart(i, size.boxes)), btVector3(1.0f, 1.0f, 1.0f), 1.0f);
+            boxes_.push_back(addBox(vec(boxStart(i, size.boxes, size.variant)),
+                                    btVector3(1.0f, 1.0f, 1.0f), 1.0f));
         player_ = addBox(vec(playerAt(0)), btVector3(2.0f, 1.0f, 4.0f), 0.0f);
         player_->setCollisionFlags(player_->getCollisionFlags() |
                                    btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -87,6 +90,11 @@ public:
     }
 
     long fired() const { return fired_; }
+    long peakAlive() const { return peakAlive_; }
+    int boxesAtRest() const {
+        return static_cast<int>(std::count_if(boxes_.begin(), boxes_.end(),
+                                              [](auto* box) { return !box->isActive(); }));
+    }
 
 private:
     btRigidBody* addBox(const btVector3& at, const btVector3& size, float mass) {
@@ -115,10 +123,21 @@ private:
         ++steps_;
         btTransform pose(facing(vec(playerHeading(steps_))), vec(playerAt(steps_)));
         player_->setWorldTransform(pose);
-        for (Shot& shot : shots_) fly(shot);
+        for (auto& shot : shots_) fly(*shot);
         const auto start = FrameClock::Clock::now();
         world_.stepSimulation(static_cast<btScalar>(physicsStepSeconds), 0);
         clock.addPhysics(FrameClock::Clock::now() - start);
+        if (diesOnContact_) killTouchingShots();
+    }
+
+    // A shot that touches anything after the step dies, as the engine's does on a collision.
+    void killTouchingShots() {
+        for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+            const btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(i);
+            if (manifold->getNumContacts() == 0) continue;
+            for (const btCollisionObject* body : {manifold->getBody0(), manifold->getBody1()})
+                if (auto* shot = static_cast<Shot*>(body->getUserPointer())) shot->dead = true;
+        }
     }
 
     void fly(Shot& shot) {
@@ -175,14 +194,17 @@ private:
     }
 
     void fire(const btVector3& muzzle, const btVector3& forward) {
-        shots_.push_back({addBody(&bulletShape_, muzzle, bulletMass, bulletGroup, seenByShots),
-                          forward, muzzle});
+        auto shot = std::make_unique<Shot>(Shot{
+            addBody(&bulletShape_, muzzle, bulletMass, bulletGroup, seenByShots), forward, muzzle});
+        shot->body->setUserPointer(shot.get());
+        shots_.push_back(std::move(shot));
+        peakAlive_ = std::max(peakAlive_, static_cast<long>(shots_.size()));
     }
 
     void removeDeadShots() {
-        std::erase_if(shots_, [&](const Shot& shot) {
-            if (!shot.dead) return false;
-            world_.removeRigidBody(shot.body.get());
+        std::erase_if(shots_, [&](const std::unique_ptr<Shot>& shot) {
+            if (!shot->dead) return false;
+            world_.removeRigidBody(shot->body.get());
             return true;
         });
     }
@@ -197,8 +219,11 @@ private:
     std::vector<std::unique_ptr<btRigidBody>> bodies_;  // all but the shots
     btRigidBody* player_ = nullptr;
     std::vector<btRigidBody*> players_;  // what the gunners' tag lookup finds
+    std::vector<btRigidBody*> boxes_;
     std::vector<Gunner> gunners_;
-    std::vector<Shot> shots_;
+    std::vector<std::unique_ptr<Shot>> shots_;  // each its body's user pointer
+    bool diesOnContact_ = true;
+    long peakAlive_ = 0;
     double now_ = 0.0;
     double accumulated_ = 0.0;
     long steps_ = 0;
@@ -212,7 +237,7 @@ Figures playOnPlainBullet(const Size& size) {
     PlainWorld world;
     world.build(size);
     clock.play([&] { world.frame(clock); });
-    return clock.figures(world.fired());
+    return clock.figures(world.fired(), world.peakAlive(), world.boxesAtRest());
 }
 
 }  // namespace bench::stress

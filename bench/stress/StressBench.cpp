@@ -34,8 +34,8 @@ Figures inChild(Play&& play) {
 // 60 s of the stress workload on the engine, then the same on plain Bullet, at one size
 // (boxes, gunners). Frame figures are medians over the frames after the first second; the
 // share is the physics world's step (the engine's includes its glue) in the frames' time.
-void stressWorkload(benchmark::State& state) {
-    const Size size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+void playBoth(benchmark::State& state, Variant variant) {
+    const Size size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), variant};
     Figures engine, plain;
     for (auto _ : state) {
         engine = inChild([&] { return playOnEngine(size); });
@@ -52,10 +52,27 @@ void stressWorkload(benchmark::State& state) {
     state.counters["plain_physics_share"] = plain.physicsShare;
     state.counters["engine_bullets"] = static_cast<double>(engine.bulletsFired);
     state.counters["plain_bullets"] = static_cast<double>(plain.bulletsFired);
+    state.counters["engine_peak_alive"] = static_cast<double>(engine.peakBulletsAlive);
+    state.counters["plain_peak_alive"] = static_cast<double>(plain.peakBulletsAlive);
+    state.counters["engine_boxes_at_rest"] = engine.boxesAtRest;
+    state.counters["plain_boxes_at_rest"] = plain.boxesAtRest;
     state.counters["engine_peak_mb"] = engine.peakMemoryMb;
     state.counters["plain_peak_mb"] = plain.peakMemoryMb;
 }
+
+// The workload as the comparison with other engines names it: boxes that settle, bullets
+// that die on any hit.
+void stressWorkload(benchmark::State& state) { playBoth(state, Variant::Settling); }
 BENCHMARK(stressWorkload)
+    ->Args({100, 10})
+    ->Args({500, 100})
+    ->Args({1000, 200})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// Piles that keep shifting and bullets that roll on: more contacts and more live bodies.
+void stressPilingWorkload(benchmark::State& state) { playBoth(state, Variant::Piling); }
+BENCHMARK(stressPilingWorkload)
     ->Args({100, 10})
     ->Args({500, 100})
     ->Args({1000, 200})

@@ -29,25 +29,40 @@ inline constexpr float bulletPush = 2800.0f;  // for one physics step
 inline constexpr double bulletLifetime = 5.0;
 inline constexpr int bulletLayer = 9;  // bullets touch neither each other nor the rays
 
+// The workload as written down (boxes on a grid that settle; a bullet dies on any hit, by its
+// ray or by touching something), or the heavier piling variant kept beside it: columns of five
+// boxes that keep shifting, and bullets that die only when their ray meets something, so most
+// roll on the ground for their full 5 s.
+enum class Variant { Settling, Piling };
+
 struct Size {
     int boxes;
     int gunners;
+    Variant variant = Variant::Settling;
 };
 
 struct Point {
     float x, y, z;
 };
 
-// Box I: columns of five on a grid from x = 60, dropped from 2 to 12 m, so they pile.
-inline Point boxStart(int index, int boxCount) {
+// Box I of the settling workload: one a cell on a square grid from x = 60, 1.5 m apart, dropped
+// from 2 to 12 m in steps of a metre. Of the piling one: columns of five on that grid.
+inline Point boxStart(int index, int boxCount, Variant variant) {
+    constexpr float spacing = 1.5f;
+    if (variant == Variant::Settling) {
+        const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(boxCount))));
+        return {60.0f + spacing * static_cast<float>(index % side),
+                2.0f + static_cast<float>(index * 7 % 11),
+                spacing * static_cast<float>(index / side - side / 2)};
+    }
     constexpr int perColumn = 5;
     const int columns = (boxCount + perColumn - 1) / perColumn;
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(columns))));
     const int column = index / perColumn;
     const int level = index % perColumn;
-    return {60.0f + 1.5f * static_cast<float>(column % side),
+    return {60.0f + spacing * static_cast<float>(column % side),
             2.0f + 2.5f * static_cast<float>(level),
-            1.5f * static_cast<float>(column / side - side / 2)};
+            spacing * static_cast<float>(column / side - side / 2)};
 }
 
 inline Point gunnerStart(int index, int gunnerCount) {
@@ -72,6 +87,8 @@ struct Figures {
     double medianFrameUs = 0.0;
     double physicsShare = 0.0;  // of the measured frames' time, spent stepping the world
     long bulletsFired = 0;
+    long peakBulletsAlive = 0;
+    int boxesAtRest = 0;        // at the end of the play
     double peakMemoryMb = 0.0;  // of the process that played it, and nothing else
 };
 
@@ -94,12 +111,13 @@ public:
     void addPhysics(Clock::duration spent) {
         if (measuring_) physicsUs_ += micros(spent);
     }
-    Figures figures(long bulletsFired) const {
+    Figures figures(long bulletsFired, long peakBulletsAlive, int boxesAtRest) const {
         std::vector<double> sorted = times_;
         std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
         double total = 0.0;
         for (double t : times_) total += t;
-        return {sorted[sorted.size() / 2], total > 0.0 ? physicsUs_ / total : 0.0, bulletsFired};
+        return {sorted[sorted.size() / 2], total > 0.0 ? physicsUs_ / total : 0.0, bulletsFired,
+                peakBulletsAlive, boxesAtRest};
     }
 
 private:
