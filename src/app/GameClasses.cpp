@@ -1,5 +1,8 @@
 #include "app/GameClasses.h"
 
+#include "app/replay/ReplayButton.h"
+#include "platform/core/ClassRegistry.h"
+
 #include "flow/FlowClasses.h"
 #include "game/Layers.h"
 #include "game/PreferenceKeys.h"
@@ -53,6 +56,7 @@ void registerGameClasses() {
     game::registerGarageClasses();
     game::registerWorldClasses();
     game::registerRobocarClasses();
+    platform::ClassRegistry::instance().add<ReplayButton>("ReplayButton");
     connectHooks();
 }
 

@@ -1,6 +1,6 @@
 """The "MainMenu" scene: showroom, garage, level selection, cash chest and reward cards."""
 
-from . import chest, garage, level_select, menu, reward_cards, settings, showroom
+from . import chest, garage, level_select, menu, replays, reward_cards, settings, showroom
 from .builder import IdBlock, SceneObject, scene
 from .shapes import Palette
 from .widgets import panel, sound
@@ -29,7 +29,9 @@ def build():
     settings_ids = IdBlock(settings.ID_BLOCK, 100)
     settings_panel = settings.panel(settings_ids)
     main_panel.adopt(settings.open_button(settings_ids, settings_panel, settings.MENU_OPEN))
+    replays_button, replays_panel = replays.menu_list()
+    main_panel.adopt(replays_button)
     canvas.adopt(main_panel, selection, cash_chest.dialog, reward_card, exit_question,
-                 settings_panel)
+                 settings_panel, replays_panel)
     # The showroom starts up before the garage, which then sets what the showroom reset.
     return scene([palette.root, room.root, music, garage_object, canvas])

@@ -4,7 +4,7 @@ them."""
 
 from collections import namedtuple
 
-from . import hud, layout, values
+from . import hud, layout, replays, values
 from .builder import SceneObject, call, component_ref, ref
 from .hud import BANNER, END_DIALOG, FIRE, HEALTH_BAR, MINIMAP, PAUSE, ROCKET
 from .layout import CENTRE, TOP, box, button_row
@@ -94,14 +94,16 @@ def build(ids, gameplay, manager, player, objective_dialog, robocar_controls, *,
                         rect=box(TOP, 0, 110, 680, 40))
     double_up = picture(ids, "DoubleUp", "double_reward", rect=box(TOP, 0, 160, 200, 80))
     next_place, restart, home = button_row(3)
+    watch_complete, watch_fail = replays.watch_buttons()
     complete = dialog(ids, "GameCompleteDialog", "Level complete!", reward_text, double_up,
+                      watch_complete,
                       gameplay_button("NextButton", "Next", "NextBtnClicked", next_place),
                       *leave_buttons(restart, home),
                       gameplay_button("VideoButton", "Watch a video", "VideoButtonClicked",
                                       box(TOP, 0, 250, 380, 84)),
                       rect=END_DIALOG, message_rect=box(TOP, 0, 30, 680, 70))
     revive, revive_offer = _revive(ids)
-    fail = dialog(ids, "GameFailDialog", "Level failed!", revive_offer,
+    fail = dialog(ids, "GameFailDialog", "Level failed!", revive_offer, watch_fail,
                   *leave_buttons(*button_row(2)))
     resume, restart, home = button_row(3)
     pause_dialog = dialog(ids, "PauseDialog", "Paused",

@@ -4,6 +4,7 @@
 #include "app/render/ui/FloatingBars.h"
 #include "app/render/ui/MinimapDrawer.h"
 #include "app/render/ui/SaveFailureNotice.h"
+#include "app/window/ReplayBar.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -77,6 +78,7 @@ void UiPass::draw(const platform::Engine& engine, const Viewport& viewport,
         drawAdverts(sprites_, text_, batch_, *ads, layout);
     if (auto* store = engine.service<platform::PreferenceStore>())
         drawSaveFailureNotice(text_, batch_, *store, layout);
+    if (auto* bar = engine.service<ReplayBar>()) bar->draw(text_, batch_, layout);
     batch_.end();
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/replay/FrameClock.h"
 #include "app/replay/Replay.h"
 #include "app/replay/ReplayBytes.h"
 
@@ -17,7 +18,7 @@ namespace app {
 // axes and tilt carry only the bits that changed.
 class FrameEncoder {
 public:
-    static constexpr double unitsPerSecond = 1200.0;
+    static constexpr double unitsPerSecond = FrameClock::unitsPerSecond;
 
     explicit FrameEncoder(ByteWriter& out) : out_(out) {}
     void write(const std::vector<ReplayFrame>& frames);

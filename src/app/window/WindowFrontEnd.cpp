@@ -34,7 +34,8 @@ bool WindowFrontEnd::losesThePlayer(const SDL_Event& event) {
 }
 
 void WindowFrontEnd::beforeFrame(platform::Engine& engine) {
-    // Each run of the app (a script may restart it) keeps its bodies' steps for drawing.
+    // Each run of the app (a script may restart it) keeps its bodies' steps for drawing; a
+    // replay watched brings its own, so the game's stay with the game.
     if (!engine.service<platform::DrawnPoses>()) {
         poses_ = std::make_unique<platform::DrawnPoses>(engine);
         engine.addService(*poses_);
@@ -59,7 +60,7 @@ void WindowFrontEnd::afterFrame(platform::Engine& engine) {
         screenshot_ && framesShown_ >= std::llround(screenshot_->afterSeconds * 60.0);
     if (!screenshot_ || screenshotDue) {
         const Viewport viewport = window_.viewport();
-        renderer_->draw(engine, viewport, poses_.get());
+        renderer_->draw(engine, viewport, engine.service<platform::DrawnPoses>());
         ui_->draw(engine, viewport, renderer_->camera());
         renderer_->finishFrame();
         if (screenshotDue) takeScreenshot();

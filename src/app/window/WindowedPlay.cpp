@@ -2,12 +2,16 @@
 
 #include <fstream>
 #include <optional>
+#include <iostream>
 #include <sstream>
 
 #include "app/ExitCode.h"
 #include "app/autoplay/AutoplayRun.h"
-#include "app/replay/ReplayFile.h"
-#include "app/replay/ReplayRun.h"
+#include "app/replay/FrameClock.h"
+#include "app/replay/ReplayFolder.h"
+#include "app/replay/ReplayRecorder.h"
+#include "app/replay/ReplayShelf.h"
+#include "app/window/ReplayWatch.h"
 #include "app/scenario/CommandRunner.h"
 #include "app/scenario/ScenarioSession.h"
 #include "app/scenario/ScriptError.h"
@@ -31,11 +35,19 @@ std::optional<std::string> fontFault() {
     return "the font " + file.string() + " cannot be used: " + *fault;
 }
 
-// Until the window closes: real time, or fixed 1/60 s frames for a screenshot.
-void playOn(platform::Engine& engine, WindowFrontEnd& frontEnd) {
+// Until the window closes: real time in whole replay units, or fixed 1/60 s frames for a
+// screenshot. A replay asked for on the shelf plays between two frames.
+void playOn(platform::Engine& engine, WindowFrontEnd& frontEnd, ReplayShelf* shelf = nullptr,
+            const std::filesystem::path& assetsDir = {}) {
+    FrameClock clock;
     while (!frontEnd.closed()) {
-        const double seconds = frontEnd.fixedFrames() ? 1.0 / 60.0 : frontEnd.nextFrameSeconds();
+        const double seconds =
+            frontEnd.fixedFrames() ? 1.0 / 60.0 : clock.step(frontEnd.nextFrameSeconds());
         playFrame(engine, &frontEnd, seconds);
+        if (auto wanted = shelf ? shelf->takeWanted() : std::nullopt) {
+            watchReplay(assetsDir, *wanted, frontEnd, std::cerr);
+            frontEnd.nextFrameSeconds();  // the time spent watching is no time of the game's
+        }
     }
 }
 
@@ -73,33 +85,21 @@ int playScript(const WindowedOptions& options, WindowFrontEnd& frontEnd, std::os
     return 1;
 }
 
-int playReplay(const WindowedOptions& options, WindowFrontEnd& frontEnd, std::ostream& err) {
-    auto read = readReplayFile(*options.replay);
-    if (auto* reason = std::get_if<std::string>(&read)) {
-        err << "robocar: replay " << options.replay->string() << ": " << *reason << '\n';
-        return 2;
-    }
-    try {
-        ReplayRun replay(options.assetsDir, std::get<Replay>(read));
-        while (!replay.ending() && !frontEnd.closed()) replay.playFrame(&frontEnd);
-    } catch (const platform::LoadError& error) {
-        err << "robocar: replay " << options.replay->string()
-            << ": its level does not load: " << error.what() << '\n';
-        return 2;
-    }
-    return 0;
-}
-
 int playGame(const WindowedOptions& options, WindowFrontEnd& frontEnd, std::ostream& out) {
     auto store = platform::PreferenceStore::openFile(options.dataDir / "preferences.sqlite");
+    ReplayFolder replays(options.dataDir / "replays");
+    ReplayRecorder recorder([&](const Replay& replay) { replays.save(replay); });
+    ReplayShelf shelf(replays);
     GameRun run(options.assetsDir, *store, platform::LocalAds::Mode::Interactive);
+    recorder.attach(run);
+    run.engine().addService(shelf);
     try {
         run.engine().loadSceneNow("MainMenu");
     } catch (const platform::LoadError& error) {
         out << "robocar: the main menu does not load: " << error.what() << '\n';
         return 1;
     }
-    playOn(run.engine(), frontEnd);
+    playOn(run.engine(), frontEnd, &shelf, options.assetsDir);
     store->save();
     return 0;
 }
@@ -122,7 +122,7 @@ int runWindowed(const WindowedOptions& options, std::ostream& out, std::ostream&
     WindowFrontEnd frontEnd(window, options.render, options.framesPerSecond, options.screenshot);
     const int result =
         options.script   ? playScript(options, frontEnd, out)
-        : options.replay ? playReplay(options, frontEnd, err)
+        : options.replay ? watchReplay(options.assetsDir, *options.replay, frontEnd, err)
         : options.autoplayLevel
             ? runAutoplayLevel(options.assetsDir, *options.autoplayLevel, options.autoplayTimeLimit,
                                out, &frontEnd, options.autoplayPlayer)
