@@ -1,6 +1,7 @@
 #include "app/GameClasses.h"
 
 #include "app/replay/ReplayButton.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/ClassRegistry.h"
 
 #include "flow/FlowClasses.h"

@@ -1,8 +1,8 @@
 #include "app/window/WindowedPlay.h"
 
 #include <fstream>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/ExitCode.h"
