@@ -29,8 +29,8 @@ GameRun::GameRun(const std::filesystem::path& assetsDir, platform::PreferenceSto
       navigation_(platform::makeDetourNavigator()),
       settings_(store),
       pointers_(engine_),
-      engine_(prepareRun(assetsDir)),
-      saveOnPause_(engine_, store) {
+      saveOnPause_(engine_, store),
+      engine_(prepareRun(assetsDir)) {
     store_.deferKeys(game::keys::writtenEveryStep);
     engine_.addService(input_);  // first: the frame starts with what the devices did
     engine_.addService(pointers_);

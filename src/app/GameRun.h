@@ -43,8 +43,8 @@ private:
     game::PlayerSettings settings_;
     // Holds a reference to the engine it hit-tests, and outlives it like every service.
     platform::PointerInput pointers_;
-    platform::Engine engine_;
     SaveOnPause saveOnPause_;
+    platform::Engine engine_;
 };
 
 }  // namespace app
