@@ -1,6 +1,7 @@
 #include "flow/FlowClasses.h"
 
 #include "flow/IntroFlyOver.h"
+#include "flow/LevelObjective.h"
 #include "flow/LevelSelectionScript.h"
 #include "flow/MainMenuScript.h"
 #include "flow/ObjectiveScript.h"
@@ -17,6 +18,7 @@ void registerFlowClasses() {
     registry.add<MainMenuScript>("MainMenuScript");
     registry.add<LevelSelectionScript>("LevelSelectionScript");
     registry.add<ObjectiveScript>("ObjectiveScript");
+    registry.add<LevelObjective>("LevelObjective");
     registry.add<IntroFlyOver>("IntroFlyOver");
     registry.add<skipButtonScript>("skipButtonScript");
     registry.add<StartSceneHandler>("StartSceneHandler");

@@ -19,6 +19,20 @@ std::string percent(float share) {
 
 std::string onOff(bool on) { return on ? "On" : "Off"; }
 
+std::string controlsName(Controls controls) {
+    switch (controls) {
+        case Controls::Tilt: return "Tilt";
+        case Controls::Stick: return "Stick";
+        case Controls::Buttons: break;
+    }
+    return "Buttons";
+}
+
+// Buttons, then tilt, then the stick, then buttons again.
+Controls nextControls(Controls controls) {
+    return static_cast<Controls>((static_cast<int>(controls) + 1) % (lastControls + 1));
+}
+
 void show(const platform::Ref<platform::UIText>& label, const std::string& text) {
     if (auto* l = label.get()) l->text = text;
 }
@@ -52,7 +66,7 @@ void SettingsScript::showValues() {
     if (!s) return;
     show(MusicText, "Music " + percent(s->musicVolume()));
     show(EffectsText, "Effects " + percent(s->effectsVolume()));
-    show(ControlsText, s->controls() == Controls::Tilt ? "Controls: Tilt" : "Controls: Buttons");
+    show(ControlsText, "Controls: " + controlsName(s->controls()));
     show(ButtonSizeText, "Button size " + percent(s->buttonSize()));
     show(AutoAccelerateText, "Auto-accelerate: " + onOff(s->autoAccelerate()));
     show(LeftHandedText, "Left-handed: " + onOff(s->leftHanded()));
@@ -79,8 +93,7 @@ void SettingsScript::EffectsVolumeDown() {
 }
 
 void SettingsScript::ToggleControls() {
-    if (auto* s = settings())
-        s->setControls(s->controls() == Controls::Tilt ? Controls::Buttons : Controls::Tilt);
+    if (auto* s = settings()) s->setControls(nextControls(s->controls()));
     showValues();
 }
 

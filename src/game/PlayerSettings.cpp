@@ -39,7 +39,7 @@ PlayerSettings::PlayerSettings(platform::PreferenceStore& store)
     : store_(store),
       musicVolume_(readFloat(store, keys::MusicVolume, 0.0f, 1.0f, defaultMusicVolume)),
       effectsVolume_(readFloat(store, keys::EffectsVolume, 0.0f, 1.0f, defaultEffectsVolume)),
-      controls_(static_cast<Controls>(readChoice(store, keys::Controls, 1, 0))),
+      controls_(static_cast<Controls>(readChoice(store, keys::Controls, lastControls, 0))),
       buttonSize_(readFloat(store, keys::ButtonSize, minButtonSize, maxButtonSize, 1.0f)),
       autoAccelerate_(readChoice(store, keys::AutoAccelerate, 1, 0) == 1),
       leftHanded_(readChoice(store, keys::LeftHanded, 1, 0) == 1) {}

@@ -7,8 +7,10 @@ class PreferenceStore;
 
 namespace game {
 
-// How the player steers: with the on-screen buttons or by tilting the phone.
-enum class Controls { Buttons = 0, Tilt = 1 };
+// How the player steers: with the on-screen buttons, by tilting the phone, or with an
+// on-screen stick (which walks the robot too).
+enum class Controls { Buttons = 0, Tilt = 1, Stick = 2 };
+constexpr int lastControls = static_cast<int>(Controls::Stick);
 
 // The player's settings for one run of the app: read from the store once when the run
 // starts, written back at each change. A key never written reads as its default; a stored

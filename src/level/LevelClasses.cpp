@@ -5,6 +5,7 @@
 #include "level/GameplayHandlerScript.h"
 #include "level/GameplayScript.h"
 #include "level/HealthScriptHandler.h"
+#include "level/OfferCountdown.h"
 #include "level/SceneManagerG.h"
 #include "level/lastCheckPointScript.h"
 #include "platform/core/ClassBuilder.h"
@@ -15,6 +16,7 @@ namespace game {
 void registerLevelClasses() {
     auto& registry = platform::ClassRegistry::instance();
     registry.add<SceneManagerG>("SceneManagerG");
+    registry.add<OfferCountdown>("OfferCountdown");
     registry.add<GameplayScript>("GameplayScript");
     registry.add<GameplayHandlerScript>("GameplayHandlerScript");
     registry.add<lastCheckPointScript>("lastCheckPointScript");

@@ -14,6 +14,7 @@
 #include "platform/packages/ExplosionEffect.h"
 #include "platform/packages/MinimapMarker.h"
 #include "platform/packages/MinimapOverlay.h"
+#include "platform/packages/MinimapShape.h"
 #include "platform/packages/ProjectileLauncher.h"
 #include "platform/packages/ShooterBullet.h"
 #include "platform/packages/SplinePathFollower.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/PointerBlocker.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIStick.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
@@ -47,6 +49,7 @@ void registerPlatformClasses() {
     registry.add<UIText>("UIText");
     registry.add<UIImage>("UIImage");
     registry.add<UIButton>("UIButton");
+    registry.add<UIStick>("UIStick");
     registry.add<PointerBlocker>("PointerBlocker");
     registry.add<KeyShortcut>("KeyShortcut");
     registry.add<TiltEvent>("TiltEvent");
@@ -61,6 +64,7 @@ void registerPlatformClasses() {
     registry.add<MeshRenderer>("MeshRenderer");
     registry.add<MinimapOverlay>("MinimapOverlay");
     registry.add<MinimapMarker>("MinimapMarker");
+    registry.add<MinimapShape>("MinimapShape");
     registry.add<CarController>("CarController");
     registry.add<VehicleFollowCamera>("VehicleFollowCamera");
     registry.add<VehicleCameraController>("VehicleCameraController");

@@ -10,6 +10,8 @@
 #include "robocar/CameraShake.h"
 #include "robocar/ControlsLayout.h"
 #include "robocar/DrivingPreferences.h"
+#include "robocar/HitFlash.h"
+#include "robocar/StickOrButtons.h"
 #include "robocar/EffectBlast.h"
 #include "robocar/ExplosionCameraShake.h"
 #include "robocar/ExplodingProjectile.h"
@@ -30,6 +32,8 @@ void registerRobocarClasses() {
     registry.add<TargetScriptPlayer>("TargetScriptPlayer");
     registry.add<DrivingPreferences>("DrivingPreferences");
     registry.add<ControlsLayout>("ControlsLayout");
+    registry.add<StickOrButtons>("StickOrButtons");
+    registry.add<HitFlash>("HitFlash");
     registry.add<ExplodingProjectile>("ExplodingProjectile");
     registry.add<ExplosionPhysicsForce>("ExplosionPhysicsForce");
     registry.add<RoboEventScript>("RoboEventScript");

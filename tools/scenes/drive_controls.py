@@ -4,7 +4,7 @@ button a thumb holds; the key table gives each its desktop key."""
 
 from . import hud, layout
 from .builder import SceneObject, call, ref, set_active
-from .widgets import button, hold_button, label, panel
+from .widgets import label, panel, thumb_button, thumb_hold_button, thumb_stick
 
 INPUT = "VehicleStandardInput"
 
@@ -18,30 +18,37 @@ def build(ids, drivers, *, speed_readout=True):
     def each(operation, *arg):
         return [call(driver, INPUT, operation, *arg) for driver in drivers]
 
-    accelerator = hold_button(ids, "AcceleratorButton", "Go", each("SetRaceInput", 1.0),
-                              each("SetRaceInput", 0.0), rect=hud.ACCELERATOR)
-    brake = hold_button(ids, "BrakeButton", "Brake", each("brakedown"), each("brakeup"),
-                        rect=hud.BRAKE)
-    steering = panel(
+    accelerator = thumb_hold_button(ids, "AcceleratorButton", "icon_accelerator",
+                                    each("SetRaceInput", 1.0), each("SetRaceInput", 0.0),
+                                    rect=hud.ACCELERATOR)
+    brake = thumb_hold_button(ids, "BrakeButton", "icon_brake", each("brakedown"),
+                              each("brakeup"), rect=hud.BRAKE)
+    buttons = panel(
         ids, "Steering",
-        hold_button(ids, "SteerLeftButton", "Left", each("SetSteerInput", -1.0),
-                    each("SetSteerInput", 0.0), rect=hud.STEER_LEFT),
-        hold_button(ids, "SteerRightButton", "Right", each("SetSteerInput", 1.0),
-                    each("SetSteerInput", 0.0), rect=hud.STEER_RIGHT),
-        rect=hud.STEERING)
+        thumb_hold_button(ids, "SteerLeftButton", "icon_left", each("SetSteerInput", -1.0),
+                          each("SetSteerInput", 0.0), rect=hud.STEER_LEFT),
+        thumb_hold_button(ids, "SteerRightButton", "icon_right", each("SetSteerInput", 1.0),
+                          each("SetSteerInput", 0.0), rect=hud.STEER_RIGHT),
+        rect=hud.STEERING, alternative=True)
+    stick = thumb_stick(ids, "SteerStick", each("SetSteerInput", 0.0), [], active=False,
+                        rect=hud.STICK, alternative=True)
+    # The buttons or the stick, as the settings say; tilt takes the place of either.
+    steering = panel(ids, "SteerControls", buttons, stick).add(
+        "StickOrButtons", Buttons=buttons.id, Stick=stick.id)
     # Tilt steering reads every new tilt while it is on; the two switches share one place.
     tilt = SceneObject(ids, "TiltSteering", active=False).add("TiltEvent", bindings=each("SetTilt"))
-    tilt_on = button(ids, "TiltButton", "Tilt", rect=hud.STEER_SWITCH, alternative=True)
-    tilt_off = button(ids, "ButtonsButton", "Buttons", active=False, rect=hud.STEER_SWITCH,
-                      alternative=True)
+    tilt_on = thumb_button(ids, "TiltButton", "icon_tilt", rect=hud.STEER_SWITCH,
+                           alternative=True)
+    tilt_off = thumb_button(ids, "ButtonsButton", "icon_steer_buttons", active=False,
+                            rect=hud.STEER_SWITCH, alternative=True)
     tilt_on.component("UIButton")["onClick"].extend([
         set_active(tilt, True), set_active(steering, False), set_active(tilt_off, True),
         set_active(tilt_on, False)])
     tilt_off.component("UIButton")["onClick"].extend([
         set_active(tilt, False), *each("SetSteerInput", 0.0), set_active(steering, True),
         set_active(tilt_on, True), set_active(tilt_off, False)])
-    reset = button(ids, "ResetButton", "Reset", *each("ResetVehicle"), rect=hud.RESET,
-                   text_size=layout.BODY_TEXT)
+    reset = thumb_button(ids, "ResetButton", "icon_reset", *each("ResetVehicle"),
+                         rect=hud.RESET)
 
     controls = panel(ids, "DriveControls", accelerator, brake, steering, tilt, tilt_on, tilt_off,
                      reset, rect=layout.stretch())

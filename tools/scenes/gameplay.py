@@ -1,8 +1,8 @@
 """The "Gameplay" scene: ten levels around the player's robot-car, with the mission, its
 intro and its dialogs."""
 
-from . import (course, drive_controls, enemies, hazards, intro, keys, mission, physics, robocar,
-               robot_controls, settings, thumbs, transformation, values)
+from . import (course, drive_controls, enemies, hazards, intro, keys, minimap, mission, physics,
+               robocar, robot_controls, settings, thumbs, transformation, values)
 from .builder import IdBlock, SceneObject, ids_of, pose, ref, scene
 from .shapes import Palette
 from .widgets import panel
@@ -29,7 +29,8 @@ def _level(level, palette):
     world.adopt(*[zone.add("CompleteFailScript") for zone in course.fall_zones(ids, level)])
     if plan_of(level).finish:
         world.adopt(course.finish(ids, palette, plan_of(level).finish).add("CompleteFailScript"))
-    return world.adopt(*hazards.live_hazards(ids, palette, level, origin))
+    world.adopt(*hazards.live_hazards(ids, palette, level, origin))
+    return minimap.mark_level(world, plan_of(level))
 
 
 def build():

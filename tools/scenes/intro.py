@@ -3,8 +3,8 @@ countdown, after which the level turns on."""
 
 from collections import namedtuple
 
-from . import fly_over as flight, hud, layout, values
-from .builder import SceneObject, call, ids_of, set_active
+from . import fly_over as flight, hud, layout, objectives, values
+from .builder import SceneObject, call, ids_of, ref, set_active
 from .layout import CENTRE, box, button_row
 from .shapes import camera
 from .widgets import button, dialog, label, on_click, picture, sound
@@ -55,6 +55,9 @@ def build(ids, gameplay, manager):
                               call(countdown, "StartSceneHandler", "Cam1Active"),
                               set_active(backdrop, True),
                               set_active(level_start, True), rect=ok))
+    # The message names the level's own target.
+    objective.add("LevelObjective", Message=ref(objective.children[0]),
+                  Objectives=objectives.texts())
     # Shown instead of the game buttons, which show once the intro is over.
     skip = button(ids, "SkipButton", "Skip", rect=hud.SKIP, alternative=True)
     skip.add("skipButtonScript", AnimaionsCameras=[fly_over.id], skipButton=skip.id,

@@ -6,9 +6,9 @@ from collections import namedtuple
 
 from . import hud, layout, replays, values
 from .builder import SceneObject, call, component_ref, ref
-from .hud import BANNER, END_DIALOG, FIRE, HEALTH_BAR, MINIMAP, PAUSE, ROCKET
-from .layout import CENTRE, TOP, box, button_row
-from .widgets import button, dialog, hold_button, label, overlay, panel, picture, sound
+from .hud import BANNER, CAR_FIRE, END_DIALOG, FIRE, FORM_ICON, HEALTH_BAR, MINIMAP, PAUSE, ROCKET
+from .layout import BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, TOP, box, button_row
+from .widgets import button, dialog, label, overlay, panel, picture, sound, thumb_hold_button
 
 GAMEPLAY = "GameplayScript"
 MANAGER = "SceneManagerG"
@@ -18,18 +18,18 @@ Mission = namedtuple("Mission", "ui sounds level_text minimap car_health robo_he
 
 
 
-def _fire_button(ids, name, manager, launcher, relay):
+def _fire_button(ids, name, manager, launcher, relay, rect):
     """Held fire through the level's relay, which refuses to start once the level is over."""
     gun = component_ref(launcher, LAUNCHER)
-    return hold_button(ids, name, "Fire", [call(manager, MANAGER, f"FireDown{relay}", gun)],
-                       [call(manager, MANAGER, f"FireUp{relay}", gun)], rect=FIRE)
+    return thumb_hold_button(ids, name, "icon_gun",
+                             [call(manager, MANAGER, f"FireDown{relay}", gun)],
+                             [call(manager, MANAGER, f"FireUp{relay}", gun)], rect=rect)
 
 
 def _rocket_button(ids, manager, rocket_launcher):
     """The robot's rocket attack, and the press and release of its launcher."""
-    rocket = hold_button(ids, "RocketButton", "Rocket",
-                         [call(manager, MANAGER, "RocketFireDown")], [], rect=ROCKET,
-                         text_size=layout.BODY_TEXT)
+    rocket = thumb_hold_button(ids, "RocketButton", "icon_rocket",
+                               [call(manager, MANAGER, "RocketFireDown")], [], rect=ROCKET)
     rocket.add("RoboEventScript", MyRocketHandler=ref(rocket_launcher))
     # The launcher is pressed through the button's own object, made just above.
     button = rocket.component("UIButton")
@@ -44,9 +44,17 @@ def _revive(ids):
     holder = SceneObject(ids, "Revive")
     offer = button(ids, "ReviveButton", "Revive: watch a video",
                    call(holder, "CompleteFailScript", "VideoButtonClicked"),
-                   rect=box(TOP, 0, 166, 440, 96), text_size=layout.BODY_TEXT)
+                   rect=box(TOP, 0, 162, 460, 116), text_size=layout.BODY_TEXT)
+    # The caption over the time left, which runs along the button's foot.
+    offer.children[0].component("UIRect")["offsets"] = [8, 4, -8, -40]
+    bar = picture(ids, "TimeLeftBar", "health_bar", rect=box(BOTTOM_LEFT, 24, -14, 330, 20))
+    seconds = label(ids, "TimeLeftText", "", rect=box(BOTTOM_RIGHT, -20, -4, 80, 40),
+                    size=layout.SMALL_TEXT)
+    offer.adopt(bar, seconds)
     offer.add("SceneEvent", when="enable", delay=values.REVIVE_OFFER_SECONDS,
               bindings=[call(holder, "GameOverScript", "EventCall")])
+    offer.add("OfferCountdown", seconds=values.REVIVE_OFFER_SECONDS, Text=ref(seconds),
+              Bar=ref(bar))
     holder.add("CompleteFailScript", reviveButton=offer.id).add("GameOverScript")
     return holder, offer
 
@@ -73,15 +81,18 @@ def build(ids, gameplay, manager, player, objective_dialog, robocar_controls, *,
                                                       followedPlayer=player.car.id)
     pause = gameplay_button("PauseButton", "Pause", "PauseBtnClicked", PAUSE,
                             text_size=layout.SMALL_TEXT)
-    car_fire = _fire_button(ids, "FireButton", manager, player.car_gun, "")
-    robo_fire = _fire_button(ids, "FireButton", manager, player.robo_gun, "1")
+    car_fire = _fire_button(ids, "FireButton", manager, player.car_gun, "", CAR_FIRE)
+    robo_fire = _fire_button(ids, "FireButton", manager, player.robo_gun, "1", FIRE)
     rocket = _rocket_button(ids, manager, player.robo_rocket)
+    # Each form has a health of its own: its icon beside its bar says whose it is.
     car_health = picture(ids, "HealthBar", "health_bar", rect=HEALTH_BAR)
     robo_health = picture(ids, "HealthBar", "health_bar", rect=HEALTH_BAR)
+    car_icon = picture(ids, "FormIcon", "icon_car", rect=FORM_ICON)
+    robo_icon = picture(ids, "FormIcon", "icon_robot", rect=FORM_ICON)
     # One form's controls show at a time.
-    car_controls = panel(ids, "CarControls", car_fire, car_health, *robocar_controls.car,
-                         alternative=True)
-    robo_controls = panel(ids, "RoboControls", robo_fire, rocket, robo_health,
+    car_controls = panel(ids, "CarControls", car_fire, car_icon, car_health,
+                         *robocar_controls.car, alternative=True)
+    robo_controls = panel(ids, "RoboControls", robo_fire, rocket, robo_icon, robo_health,
                           *robocar_controls.robo, active=False, alternative=True)
     fail_banner = picture(ids, "failImg", "banner_level_failed", enabled=False, rect=BANNER)
     complete_banner = picture(ids, "completeImg", "banner_level_complete", enabled=False,
@@ -130,7 +141,10 @@ def build(ids, gameplay, manager, player, objective_dialog, robocar_controls, *,
         pauseDia=pause_dialog.id,
         onRevived=[call(body, "TargetScriptPlayer", "Revive") for body in (player.car, player.robo)],
     )
-    ui = [level_text, kill_text, time_text, minimap, pause, car_controls, robo_controls,
+    # Under everything else of the screen, so it never hides a button.
+    hit_flash = picture(ids, "HitFlash", "hit_flash", rect=layout.stretch())
+    hit_flash.add("HitFlash", HealthBars=[ref(car_health), ref(robo_health)])
+    ui = [hit_flash, level_text, kill_text, time_text, minimap, pause, car_controls, robo_controls,
           fail_banner, complete_banner, please_wait, complete, fail, pause_dialog]
     sounds = [sound(ids, "LevelCompleteSound", "level_complete"),
               sound(ids, "LevelFailSound", "level_failed"),

@@ -100,6 +100,8 @@ def eye(ids, palette):
                        position=(x, y, z + values.EYE_REACH))
     marker = solid(ids, "CrossHair", "sphere", palette["spark"],
                    size=(values.CROSSHAIR_SIZE,) * 3, layer=values.LAYER_EFFECTS)
+    # A sight drawn on screen over the marker, so the aim reads at any distance.
+    marker.add("UIImage", sprite="crosshair")
     eye.add("EyeScript", CrossHair=marker.id)
     return eye, rest.adopt(marker)
 

@@ -27,6 +27,9 @@ def controls(root):
 
 
 def lay_out(holder, *groups):
-    """Gives HOLDER the layout of the thumb controls in GROUPS."""
-    return holder.add("ControlsLayout",
-                      Controls=[c.id for group in groups for c in controls(group)])
+    """Gives HOLDER the layout of the thumb controls in GROUPS, each sized by the screen's
+    short side as a thumb is."""
+    listed = [c for group in groups for c in controls(group)]
+    for control in listed:
+        control.component("UIRect")["thumb"] = True
+    return holder.add("ControlsLayout", Controls=[c.id for c in listed])

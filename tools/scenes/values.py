@@ -386,11 +386,11 @@ TRANSFORM_ROLL = 0.8
 # The cameras pull back while a transformation plays.
 CAR_CAMERA_NEAR = 7.0
 CAR_CAMERA_FAR = 11.0
-ROBO_CAMERA_NEAR = 6.0
-ROBO_CAMERA_FAR = 10.0
+ROBO_CAMERA_NEAR = 9.0
+ROBO_CAMERA_FAR = 12.0
 # Over the right shoulder and above the head, so the robot leaves the middle of the view clear.
-ROBO_CAMERA_SHOULDER = 1.4
-ROBO_CAMERA_HEIGHT = 4.2
+ROBO_CAMERA_SHOULDER = 2.6
+ROBO_CAMERA_HEIGHT = 4.4
 ROBO_CAMERA_LOOK_HEIGHT = 2.2
 CAMERA_PULL_SECONDS = 0.6
 # Explosions this near a player body shake the camera: a bob of its height, in

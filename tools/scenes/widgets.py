@@ -46,6 +46,38 @@ def hold_button(ids, name, caption, on_press, on_release, *, active=True, rect,
                    onPress=list(on_press), onRelease=list(on_release))
 
 
+# A thumb control's icon, inset from its rim.
+THUMB_ICON = layout.stretch(18, 18, 18, 18)
+
+
+def _thumb(ids, name, icon, rect, active, alternative, **bindings):
+    obj = SceneObject(ids, name, active=active)
+    obj.add("UIImage", sprite="thumb").add("UIButton", **bindings)
+    placed(obj, rect, alternative=alternative)
+    return obj.adopt(picture(ids, "Icon", icon, rect=THUMB_ICON))
+
+
+def thumb_button(ids, name, icon, *on_click, active=True, rect, alternative=False):
+    """A round, see-through thumb button with a drawn ICON (a sprite name) in place of words."""
+    return _thumb(ids, name, icon, rect, active, alternative, onClick=list(on_click))
+
+
+def thumb_hold_button(ids, name, icon, on_press, on_release, *, active=True, rect,
+                      alternative=False):
+    """A round thumb button held down: pedals, steering, guns."""
+    return _thumb(ids, name, icon, rect, active, alternative, onPress=list(on_press),
+                  onRelease=list(on_release))
+
+
+def thumb_stick(ids, name, on_horizontal, on_vertical, *, active=True, rect, alternative=False):
+    """An on-screen stick: a finger held on it moves its knob, and each axis calls its
+    bindings with the knob's offset, -1 to 1 (right and up positive)."""
+    obj = SceneObject(ids, name, active=active)
+    obj.add("UIImage", sprite="stick").add("UIButton").add(
+        "UIStick", onHorizontal=list(on_horizontal), onVertical=list(on_vertical))
+    return placed(obj, rect, alternative=alternative)
+
+
 def overlay(ids, name, sprite, *children, active=False, rect=None, whole_screen=False):
     """A panel that keeps pointers from what lies under its rectangle (the screen unless RECT
     says otherwise); WHOLE_SCREEN blocks and shades the whole screen around a smaller one."""

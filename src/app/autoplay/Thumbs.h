@@ -26,8 +26,8 @@ inline constexpr const char* rocket = "RoboControls/RocketButton";
 inline constexpr const char* grenade = "RoboControls/GrenadeButton";
 inline constexpr const char* jump = "RoboControls/JumpButton";
 inline constexpr const char* walk = "WalkPad/WalkForward";
-inline constexpr const char* turnLeft = "WalkPad/TurnLeft";
-inline constexpr const char* turnRight = "WalkPad/TurnRight";
+inline constexpr const char* turnLeft = "TurnPad/TurnLeft";
+inline constexpr const char* turnRight = "TurnPad/TurnRight";
 }  // namespace buttons
 
 // Holds BUTTON down or lets it go; the screen tells what is held, so a button that hid

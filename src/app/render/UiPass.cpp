@@ -1,5 +1,7 @@
 #include "app/render/UiPass.h"
 
+#include <algorithm>
+
 #include "app/render/ui/AdvertOverlay.h"
 #include "app/render/ui/FloatingBars.h"
 #include "app/render/ui/MinimapDrawer.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UILayout.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UIStick.h"
 #include "platform/ui/UIText.h"
 
 namespace app {
@@ -60,6 +63,15 @@ ScreenRect sunk(ScreenRect rect, float by) {
 
 Rgba times(const Rgba& a, const Rgba& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// The stick's knob, off its middle as far as the finger holds it.
+ScreenRect knobOf(const platform::UIStick& stick, const ScreenRect& base) {
+    const float side = std::min(base.width(), base.height());
+    const float travel = side * 0.3f, half = side * 0.22f;
+    const float cx = (base.left + base.right) / 2.0f + stick.x() * travel;
+    const float cy = (base.top + base.bottom) / 2.0f - stick.y() * travel;
+    return {cx - half, cy - half, cx + half, cy + half};
+}
+
 }  // namespace
 
 UiPass::UiPass(GlDialect dialect) : batch_(dialect), sprites_(batch_, text_) {}
@@ -92,11 +104,15 @@ void UiPass::drawObject(const platform::Engine& engine, const platform::SceneObj
         batch_.add(nullptr, layout.screen(), {0.0f, 0.0f, 0.0f, 0.5f});
     if (auto* image = object.getComponent<platform::UIImage>(); image && image->enabled()) {
         const Rgba colour{image->color.x, image->color.y, image->color.z, image->alpha};
-        sprites_.draw(image->sprite, rect, times(colour, look.tint), image->fill(), scale);
+        const UIButton* button = object.getComponent<UIButton>();
+        sprites_.draw(image->sprite, rect, times(colour, look.tint), image->fill(), scale,
+                      button && button->pressed());
     }
+    if (auto* stick = object.getComponent<platform::UIStick>(); stick && stick->enabled())
+        sprites_.draw("stick_knob", knobOf(*stick, rect), {1, 1, 1, 1}, 1.0f, scale);
     if (auto* minimap = object.getComponent<platform::MinimapOverlay>();
         minimap && minimap->enabled())
-        drawMinimap(sprites_, engine, *minimap, rect, scale);
+        drawMinimap(sprites_, batch_, engine, *minimap, rect, scale);
     if (auto* label = object.getComponent<platform::UIText>();
         label && label->enabled() && text_.font()) {
         const Rgba colour{label->color.x, label->color.y, label->color.z, 1.0f};

@@ -105,7 +105,9 @@ const std::map<std::string, Read>& properties() {
          }},
         {"rotation",
          [](SceneObject& o, Component*, std::size_t) {
-             return Resolved{Value(o.rotation()), {}};
+             return Resolved{
+                 Value(o.rotation()),
+                 setter<platform::Quat>([&o](const platform::Quat& q) { o.setRotation(q); })};
          }},
         {"childCount",
          [](SceneObject& o, Component*, std::size_t) {

@@ -4,8 +4,24 @@
 
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIHitTest.h"
+#include "platform/ui/UIStick.h"
 
 namespace platform {
+
+namespace {
+
+UIStick* stickOf(UIButton* button) {
+    return button ? button->object().getComponent<UIStick>() : nullptr;
+}
+
+// Where the finger is as a share of the stick's radius from its middle.
+void steer(UIStick& stick, const UILayout& screen, float x, float y) {
+    const ScreenRect r = screen.rectOf(stick.object());
+    const float radius = std::max(std::min(r.width(), r.height()) / 2.0f, 1.0f);
+    stick.follow((x - (r.left + r.right) / 2.0f) / radius, (y - (r.top + r.bottom) / 2.0f) / radius);
+}
+
+}  // namespace
 
 void PointerInput::setScreen(int width, int height) {
     width_ = std::max(width, 1);
@@ -40,11 +56,18 @@ void PointerInput::apply(const Event& event) {
             letGo(event.finger);  // a down the window never ended
             fingers_[event.finger] = Ref<UIButton>();
             grab(event.finger, under);
+            if (UIStick* stick = stickOf(fingers_[event.finger].get()))
+                steer(*stick, screen, event.x, event.y);
             break;
         case Kind::Move: {
             auto it = fingers_.find(event.finger);
             if (it == fingers_.end()) break;
             UIButton* held = it->second.get();
+            // A stick keeps its finger wherever it slides.
+            if (UIStick* stick = stickOf(held)) {
+                steer(*stick, screen, event.x, event.y);
+                break;
+            }
             if (held == under) break;
             if (held) letGo(event.finger);
             if (under && !under->pressBindings().empty()) grab(event.finger, under);
@@ -78,6 +101,7 @@ bool PointerInput::letGo(FingerId finger) {
     if (!held) return false;
     for (auto& [other, button] : fingers_)
         if (button.get() == held) return false;  // still held by another finger
+    if (UIStick* stick = stickOf(held)) stick->centre();
     return act(*held, ButtonAction::Release);
 }
 

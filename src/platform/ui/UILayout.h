@@ -24,6 +24,8 @@ struct ScreenRect {
 // Places UI objects on a screen of any size. The 1280 x 720 reference screen is scaled
 // uniformly until it just fits, so nothing laid out for it ever leaves a wider (21:9) or a
 // taller (4:3) screen; the extra room goes to the anchors, and text keeps its proportions.
+// Thumb controls scale with the screen's short side instead, which is the same on screens
+// as wide as the reference or wider, and larger on squarer ones.
 class UILayout {
 public:
     static constexpr float referenceWidth = 1280.0f;
@@ -32,13 +34,17 @@ public:
     UILayout(int screenWidth, int screenHeight);
     // Screen pixels per reference pixel.
     float scale() const { return scale_; }
+    // Screen pixels per reference pixel of a thumb control.
+    float thumbScale() const { return thumbScale_; }
     ScreenRect screen() const { return screen_; }
     // The object's rectangle on screen: its UIRect within its nearest ancestor's rectangle;
     // an object without a UIRect fills that rectangle (or the screen).
     ScreenRect rectOf(const SceneObject& object) const;
 
 private:
+    ScreenRect rectOf(const SceneObject& object, bool& inThumb) const;
     float scale_;
+    float thumbScale_;
     ScreenRect screen_;
 };
 

@@ -26,7 +26,8 @@ bool FieldCodec<Edges>::set(const Value& v, Edges& out) {
 void UIRect::describe(ClassBuilder<UIRect>& c) {
     c.field("anchors", &UIRect::anchors)
         .field("offsets", &UIRect::offsets)
-        .field("alternative", &UIRect::alternative);
+        .field("alternative", &UIRect::alternative)
+        .field("thumb", &UIRect::thumb);
 }
 
 }  // namespace platform

@@ -33,6 +33,9 @@ public:
     // Shown instead of its sibling alternatives, never beside them (the car's and the
     // robot's controls, the menu's panels): their buttons may share a place.
     bool alternative = false;
+    // A thumb control: it and all it holds keep their size to the screen's short side, as a
+    // thumb does, where the rest of the UI shrinks to fit the width of a squarer screen.
+    bool thumb = false;
 };
 
 }  // namespace platform

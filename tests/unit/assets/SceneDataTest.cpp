@@ -35,6 +35,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIStick.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "robocar/VehicleStandardInput.h"
@@ -144,7 +145,8 @@ TEST_P(EveryScene, LoadsAndPlaysWithoutWiringFaults) {
     EXPECT_EQ(wiringFaults(), std::vector<std::string>());
     for (auto& o : engine().objects()) {
         auto* button = o->getComponent<platform::UIButton>();
-        if (!button) continue;
+        // A stick's bindings are its own, run from where the finger holds it.
+        if (!button || o->getComponent<platform::UIStick>()) continue;
         EXPECT_FALSE(button->clickBindings().empty() && button->pressBindings().empty())
             << "button '" << o->name() << "' under '" << (o->parent() ? o->parent()->name() : "")
             << "' is bound to nothing";

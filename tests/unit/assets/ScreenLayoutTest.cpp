@@ -2,9 +2,11 @@
 // and the largest button size, right- and left-handed, every UI object of every scene has its
 // rectangle on screen, its text fits it at a size a phone can read, and no two buttons that
 // can take a finger at the same time overlap; and nothing to read or press in the menu lies
-// under its advert banner.
+// under its advert banner. In play, the thumb controls leave the action in view and are large
+// enough for a thumb.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -86,6 +88,19 @@ bool canShareAPlace(const SceneObject& a, const SceneObject& b) {
     std::size_t i = 0;
     while (i < la.size() && i < lb.size() && la[i] == lb[i]) ++i;
     return i < la.size() && i < lb.size() && isAlternative(*la[i]) && isAlternative(*lb[i]);
+}
+
+bool isThumbControl(const SceneObject& o) {
+    for (const SceneObject* a = &o; a; a = a->parent())
+        if (auto* rect = a->getComponent<platform::UIRect>(); rect && rect->thumb) return true;
+    return false;
+}
+
+// Pressed now and then, so small and out of the thumbs' way.
+bool isRarelyPressed(const SceneObject& o) {
+    for (const char* name : {"TiltButton", "ButtonsButton", "ResetButton"})
+        if (o.name() == name) return true;
+    return false;
 }
 
 struct Layout {
@@ -170,16 +185,64 @@ TEST_P(ScreenLayout, ButtonsThatShowTogetherDoNotOverlap) {
     }
 }
 
-std::vector<Layout> layouts() {
-    std::vector<Layout> all{{"MainMenu", 1.0f, false}};
+// The action stays in view: no button of play (one on no dialog or overlay) covers the middle
+// half of the screen's width above its lowest 30 %.
+// The scenes of play, where the thumb controls are.
+using PlayLayout = ScreenLayout;
+
+TEST_P(PlayLayout, NoControlOfPlayCoversTheMiddleOfTheView) {
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        const UILayout layout(screen.width, screen.height);
+        const ScreenRect middle{screen.width * 0.25f, 0.0f, screen.width * 0.75f,
+                                screen.height * 0.7f};
+        for (const SceneObject* o : uiObjects())
+            if (o->getComponent<platform::UIButton>() && !nearestBlocker(*o)) {
+                const ScreenRect r = layout.rectOf(*o);
+                EXPECT_FALSE(r.overlaps(middle)) << pathOf(*o) << " covers the middle of the view: "
+                                                 << r.left << " " << r.top << " " << r.right
+                                                 << " " << r.bottom;
+            }
+    }
+}
+
+// Every often-pressed thumb control is at least 13 % of the screen's short side across at the
+// smallest button size, and grows with the size.
+TEST_P(PlayLayout, OftenPressedControlsFitAThumb) {
+    const float share = 0.13f * GetParam().buttonSize / game::PlayerSettings::minButtonSize;
+    int checked = 0;
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        const UILayout layout(screen.width, screen.height);
+        const float least = share * static_cast<float>(std::min(screen.width, screen.height));
+        for (const SceneObject* o : uiObjects())
+            if (o->getComponent<platform::UIButton>() && isThumbControl(*o) &&
+                !isRarelyPressed(*o)) {
+                const ScreenRect r = layout.rectOf(*o);
+                EXPECT_GE(std::min(r.width(), r.height()), least - 0.01f) << pathOf(*o);
+                ++checked;
+            }
+    }
+    EXPECT_GT(checked, 0) << "no thumb control found";
+}
+
+std::vector<Layout> playLayouts() {
+    std::vector<Layout> all;
     for (const char* scene : {"Gameplay", "FreeDrive"})
         for (float size :
-             {game::PlayerSettings::minButtonSize, 1.0f, game::PlayerSettings::maxButtonSize})
+             {game::PlayerSettings::minButtonSize, 1.0f, 1.1f, game::PlayerSettings::maxButtonSize})
             for (bool left : {false, true}) all.push_back({scene, size, left});
     return all;
 }
 
+std::vector<Layout> layouts() {
+    std::vector<Layout> all{{"MainMenu", 1.0f, false}};
+    for (const Layout& play : playLayouts()) all.push_back(play);
+    return all;
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, ScreenLayout, ::testing::ValuesIn(layouts()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Scenes, PlayLayout, ::testing::ValuesIn(playLayouts()), nameOf);
 
 // The menu's advert banner is drawn over the whole UI, so it hides whatever lies under it on
 // any of the menu's panels and dialogs.

@@ -59,18 +59,18 @@ TEST(PlayerSettings, StoredValuesInRangeAreReadAndTheRestFallBackToTheirDefaults
          [](Store& s) {
              s.setFloat(keys::MusicVolume, 0.0f);
              s.setFloat(keys::EffectsVolume, 0.5f);
-             s.setInt(keys::Controls, 1);
+             s.setInt(keys::Controls, 2);
              s.setFloat(keys::ButtonSize, 1.2f);
              s.setInt(keys::AutoAccelerate, 1);
              s.setInt(keys::LeftHanded, 1);
          },
-         {0.0f, 0.5f, Controls::Tilt, 1.2f, true, true},
+         {0.0f, 0.5f, Controls::Stick, 1.2f, true, true},
          0},
         {"every value out of range",
          [](Store& s) {
              s.setFloat(keys::MusicVolume, 1.5f);
              s.setFloat(keys::EffectsVolume, -0.1f);
-             s.setInt(keys::Controls, 7);
+             s.setInt(keys::Controls, 3);  // one past the stick
              s.setFloat(keys::ButtonSize, 0.0f);
              s.setInt(keys::AutoAccelerate, 2);
              s.setInt(keys::LeftHanded, -1);

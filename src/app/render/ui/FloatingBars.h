@@ -17,7 +17,8 @@ class SpriteBook;
 // Images placed in the world rather than on the screen (an enemy's health bar) float over
 // their object, smaller the further it is, drawn under the rest of the UI. Only those near
 // enough to matter are drawn, so distant fights do not clutter the screen, and a wall or
-// building nearer than the bar's point hides it, as it hides the enemy under it.
+// building nearer than the bar's point hides it, as it hides the enemy under it. An icon
+// floating so (the crosshair) keeps one size, centred on its point, over everything.
 struct FloatingBarPlace {
     platform::ScreenRect rect;
     // The point's depth as the scene's depth test sees it (normalised device coordinates).

@@ -62,6 +62,7 @@ QuadBatch::~QuadBatch() {
 }
 
 void QuadBatch::begin(int viewportWidth, int viewportHeight) {
+    viewportHeight_ = viewportHeight;
     program_.use();
     gl::glUniform1i(program_.uniform("image"), 0);
     gl::glUniform2f(viewportUniform_, static_cast<float>(viewportWidth),
@@ -94,6 +95,32 @@ void QuadBatch::add(const GlTexture* texture, const platform::ScreenRect& where,
     corner(x0, y1, part.u0, part.v1);
 }
 
+void QuadBatch::addShape(const std::array<Point, 4>& corners, const Rgba& tint) {
+    if (texture_ != &white_) {
+        flush();
+        texture_ = &white_;
+    }
+    const float z = depth_.value_or(0.0f);
+    auto corner = [&](const Point& p) {
+        vertices_.insert(vertices_.end(), {p.x, p.y, z, 0.5f, 0.5f, tint.r, tint.g, tint.b, tint.a});
+    };
+    for (int i : {0, 1, 2, 0, 2, 3}) corner(corners[static_cast<std::size_t>(i)]);
+}
+
+void QuadBatch::setClip(std::optional<platform::ScreenRect> clip) {
+    flush();
+    clipped_ = clip.has_value();
+    if (!clip) {
+        gl::glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    gl::glEnable(GL_SCISSOR_TEST);
+    // GL counts rows from the foot of the window.
+    gl::glScissor(static_cast<GLint>(clip->left),
+                  static_cast<GLint>(static_cast<float>(viewportHeight_) - clip->bottom),
+                  static_cast<GLsizei>(clip->width()), static_cast<GLsizei>(clip->height()));
+}
+
 void QuadBatch::setDepth(std::optional<float> depth) {
     if (depth.has_value() != depth_.has_value()) {
         flush();
@@ -121,6 +148,7 @@ void QuadBatch::flush() {
 
 void QuadBatch::end() {
     setDepth(std::nullopt);
+    if (clipped_) setClip(std::nullopt);
     flush();
     texture_ = nullptr;
     gl::glBindVertexArray(0);

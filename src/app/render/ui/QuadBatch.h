@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,13 @@ public:
     // TEXTURE none draws the tint alone.
     void add(const GlTexture* texture, const platform::ScreenRect& where, const Rgba& tint,
              const TextureRect& part = {});
+    // A plain quad of any shape: its corners in order round it, in screen pixels.
+    struct Point {
+        float x, y;
+    };
+    void addShape(const std::array<Point, 4>& corners, const Rgba& tint);
+    // From here on only what falls inside CLIP is drawn; none draws everywhere again.
+    void setClip(std::optional<platform::ScreenRect> clip);
     // From here on quads stand at DEPTH (a depth in the scene's normalised device
     // coordinates) and are hidden where the scene drew something nearer; none puts them back
     // over everything.
@@ -38,6 +46,8 @@ private:
     GLint viewportUniform_ = -1;
     const GlTexture* texture_ = nullptr;
     std::optional<float> depth_;
+    bool clipped_ = false;
+    int viewportHeight_ = 0;
     std::vector<float> vertices_;
 };
 

@@ -24,7 +24,11 @@ const SpriteBook::Entry& SpriteBook::entry(const std::string& sprite) {
 }
 
 void SpriteBook::draw(const std::string& sprite, const ScreenRect& rect, const Rgba& tint,
-                      float fill, float scale) {
+                      float fill, float scale, bool pressed) {
+    if (pressed) {
+        const std::string& instead = entry(sprite).look.pressedSprite;
+        if (!instead.empty()) return draw(instead, rect, tint, fill, scale);
+    }
     const Entry& e = entry(sprite);
     const SpriteLook& look = e.look;
     switch (look.fit) {
@@ -73,6 +77,7 @@ void SpriteBook::nineSlice(const Entry& e, const ScreenRect& rect, const Rgba& t
         for (int column = 0; column < 3; ++column) {
             const ScreenRect where{xs[column], ys[row], xs[column + 1], ys[row + 1]};
             if (where.width() <= 0.0f || where.height() <= 0.0f) continue;
+            if (e.look.hollow && row == 1 && column == 1) continue;
             batch_.add(e.texture.get(), where, tint,
                        {us[column], us[row], us[column + 1], us[row + 1]});
         }

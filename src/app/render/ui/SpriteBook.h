@@ -18,9 +18,13 @@ class SpriteBook {
 public:
     SpriteBook(QuadBatch& batch, TextDrawer& text) : batch_(batch), text_(text) {}
 
-    // SPRITE in RECT, tinted; FILL is a bar's amount (and crops a stretched picture).
+    // SPRITE in RECT, tinted; FILL is a bar's amount (and crops a stretched picture); a
+    // PRESSED button's sprite draws its pressed look where it has one.
     void draw(const std::string& sprite, const platform::ScreenRect& rect, const Rgba& tint,
-              float fill, float scale);
+              float fill, float scale, bool pressed = false);
+
+    // Whether SPRITE is drawn as an icon, centred with its proportions kept.
+    bool isIcon(const std::string& sprite) { return entry(sprite).look.fit == SpriteLook::Fit::Icon; }
 
 private:
     struct Entry {

@@ -1,8 +1,11 @@
 #include "app/render/ui/SpriteLooks.h"
 
+#include "app/render/ui/HudLooks.h"
+#include "app/render/ui/Painting.h"
+#include "app/render/ui/ThumbIcons.h"
+
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace app {
 
@@ -11,56 +14,6 @@ namespace {
 using platform::TextureImage;
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
-// Coverage of a shape from its signed distance (negative inside), smoothed over a pixel.
-float coverage(float distance) { return clamp01(0.5f - distance); }
-
-float roundedBoxDistance(float x, float y, float halfWidth, float halfHeight, float radius) {
-    const float qx = std::abs(x) - halfWidth + radius;
-    const float qy = std::abs(y) - halfHeight + radius;
-    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
-}
-
-float segmentDistance(float px, float py, float ax, float ay, float bx, float by) {
-    const float dx = bx - ax, dy = by - ay;
-    const float t = clamp01(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy));
-    return std::hypot(px - ax - t * dx, py - ay - t * dy);
-}
-
-// Paints over the picture where SHAPE (a signed distance at a pixel centre) is inside, in the
-// colour SHADE gives for the row.
-void paint(TextureImage& image, const std::function<Rgba(float)>& shade,
-           const std::function<float(float, float)>& shape) {
-    for (int y = 0; y < image.height; ++y) {
-        const Rgba colour = shade(static_cast<float>(y) / static_cast<float>(image.height));
-        for (int x = 0; x < image.width; ++x) {
-            const float a = coverage(shape(x + 0.5f, y + 0.5f)) * colour.a;
-            if (a <= 0.0f) continue;
-            std::uint8_t* p = image.at(x, y);
-            const float below = p[3] / 255.0f;
-            const float out = a + below * (1.0f - a);
-            const float mix[3] = {colour.r, colour.g, colour.b};
-            for (int c = 0; c < 3; ++c) {
-                const float under = p[c] / 255.0f;
-                const float value = (mix[c] * a + under * below * (1.0f - a)) / out;
-                p[c] = static_cast<std::uint8_t>(std::lround(clamp01(value) * 255.0f));
-            }
-            p[3] = static_cast<std::uint8_t>(std::lround(out * 255.0f));
-        }
-    }
-}
-
-void paint(TextureImage& image, const Rgba& colour,
-           const std::function<float(float, float)>& shape) {
-    paint(
-        image, [&](float) { return colour; }, shape);
-}
-
-Rgba lerp(const Rgba& a, const Rgba& b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
 
 // A rounded panel with a border, its fill shading from TOP to BOTTOM.
 TextureImage panelPicture(int size, float radius, float border, const Rgba& top, const Rgba& bottom,
@@ -218,6 +171,8 @@ TextureImage dot() {
 }  // namespace
 
 SpriteLook spriteLook(const std::string& name) {
+    if (auto thumb = thumbLook(name)) return std::move(*thumb);
+    if (auto hud = hudLook(name)) return std::move(*hud);
     const Rgba white{1, 1, 1, 1};
     if (name == "button")
         return nineSlice(panelPicture(96, 26, 4, {0.25f, 0.52f, 0.95f, 1}, {0.09f, 0.27f, 0.65f, 1},

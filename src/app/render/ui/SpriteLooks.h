@@ -22,6 +22,8 @@ struct SpriteLook {
     Rgba veil{0, 0, 0, 0};      // drawn over the whole rectangle under an icon
     std::string caption;        // the picture's own words (banners, badges), drawn over it
     bool known = true;          // false: a plain panel stands in for a name with no look
+    std::string pressedSprite;  // drawn instead while its button is held, if any
+    bool hollow = false;        // a nine-slice whose middle is left out (nothing drawn there)
 };
 
 SpriteLook spriteLook(const std::string& name);
