@@ -96,6 +96,14 @@ DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* p
     list.camera.view = list.camera.view * glm::inverse(moved);
     list.camera.eye = glm::vec3(moved * glm::vec4(list.camera.eye, 1.0f));
     const auto planes = viewPlanes(list.camera.projection * list.camera.view);
+    const float seen =
+        farthest > 0.0f ? std::min(farthest, list.camera.farClip) : list.camera.farClip;
+    // Whether a sphere at CENTRE of RADIUS on LAYER can show this frame.
+    auto shows = [&](const Vec3& centre, float radius, int layer) {
+        const float reach = cullDistance(*camera, layer, seen);
+        return glm::length(centre - list.camera.eye) - radius <= reach &&
+               sphereInView(planes, centre, radius);
+    };
     std::map<std::pair<const MeshData*, const Material*>, std::size_t> batchOf;
 
     for (const auto& owned : engine.objects()) {
@@ -108,7 +116,9 @@ DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* p
                 continue;
             }
             if (const auto* lamp = dynamic_cast<const PointLight*>(component.get())) {
-                list.lamps.push_back({object.position(), lamp->color, lamp->range});
+                // A lamp whose light falls on nothing in view costs every pixel for nothing.
+                if (shows(object.position(), lamp->range, object.layer()))
+                    list.lamps.push_back({object.position(), lamp->color, lamp->range});
                 continue;
             }
             const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
@@ -116,12 +126,8 @@ DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* p
             const MeshData* mesh = proceduralMesh(renderer->mesh);
             const Material* material = renderer->material.get();
             if (!mesh || !material) continue;
-            const Vec3 centre = object.position();
-            const float radius = 0.5f * glm::length(object.lossyScale());
-            const float reach =
-                cullDistance(*camera, object.layer(), farthest > 0.0f ? std::min(farthest, list.camera.farClip) : list.camera.farClip);
-            if (glm::length(centre - list.camera.eye) - radius > reach) continue;
-            if (!sphereInView(planes, centre, radius)) continue;
+            if (!shows(object.position(), 0.5f * glm::length(object.lossyScale()), object.layer()))
+                continue;
             const auto key = std::pair(mesh, material);
             auto found = batchOf.find(key);
             if (found == batchOf.end()) {

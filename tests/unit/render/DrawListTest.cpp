@@ -115,7 +115,7 @@ TEST_F(DrawRulesTest, DrawsWhatIsInViewAndWithinReachInOneBatchPerMeshAndMateria
 }
 
 // Levels side by side each have their own sun, lighting what is within its reach; a lamp
-// lights the frame while its object is active.
+// lights the frame while its object is active and its light falls on something in view.
 TEST_F(DrawRulesTest, EachLevelHasItsOwnSunAndActiveLampsLightTheFrame) {
     auto sunAt = [this](float x, Vec3 ambient) {
         auto& object = engine().createObject("Sun");
@@ -139,6 +139,8 @@ TEST_F(DrawRulesTest, EachLevelHasItsOwnSunAndActiveLampsLightTheFrame) {
     };
     lamp("Lit", {0, 6, 40});
     lamp("Off", {0, 6, 20}).setActive(false);
+    lamp("Behind", {0, 6, -30});
+    lamp("BeyondFar", {0, 6, 260});
     const DrawList list = platform::collectDrawList(engine(), 1.0f);
     ASSERT_EQ(list.lamps.size(), 1u);
     EXPECT_EQ(list.lamps[0].position, Vec3(0, 6, 40));
