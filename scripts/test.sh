@@ -13,7 +13,7 @@ scripts/build.sh ci
 ctest --preset ci -j "$jobs"
 # The phone configuration: GLES only; its render tests.
 scripts/build.sh phone --target robocar robocar_compare_images robocar_window_probe \
-    robocar_resize_probe
+    robocar_resize_probe robocar_replay_probe
 ctest --preset phone -R '^render\.' -j "$jobs"
 scripts/build.sh asan
 ctest --preset asan -j "$jobs"
