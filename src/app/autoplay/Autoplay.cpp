@@ -7,7 +7,6 @@
 #include "game/Layers.h"
 #include "level/GameplayScript.h"
 #include "level/LevelLookup.h"
-#include "level/SceneManagerG.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/Navigation.h"
@@ -49,11 +48,8 @@ void Autoplay::step() {
     if (outcome_ != Outcome::Playing) return;
     noteOutcome();
     if (outcome_ != Outcome::Playing) return;
-    if (buttonShown(engine_, buttons::skip)) return fingers_.tap(buttons::skip);
-    if (buttonShown(engine_, buttons::ok)) return fingers_.tap(buttons::ok);
-    auto* manager = game::levelManager(engine_);
-    SceneObject* body = manager ? manager->activeCar.get() : nullptr;
-    if (!body || !body->activeInHierarchy()) return;
+    SceneObject* body = bodyInPlay(engine_, fingers_);
+    if (!body) return;
     const bool inCar = body->name() == "Car";
     const Vec3 at = body->position();
     // What the car covers between two frames; a revive's jump back is no drive.

@@ -7,7 +7,6 @@
 #include "game/Layers.h"
 #include "level/GameplayScript.h"
 #include "level/LevelLookup.h"
-#include "level/SceneManagerG.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 
@@ -32,11 +31,8 @@ void StandingPlayer::step() {
     if (outcome_ != Outcome::Playing) return;
     noteOutcome();
     if (outcome_ != Outcome::Playing) return;
-    if (buttonShown(engine_, buttons::skip)) return fingers_.tap(buttons::skip);
-    if (buttonShown(engine_, buttons::ok)) return fingers_.tap(buttons::ok);
-    auto* manager = game::levelManager(engine_);
-    SceneObject* body = manager ? manager->activeCar.get() : nullptr;
-    if (!body || !body->activeInHierarchy()) return;
+    SceneObject* body = bodyInPlay(engine_, fingers_);
+    if (!body) return;
     if (body->name() != "Car") return fight(*body);
     if (buttonShown(engine_, buttons::toRobot)) {
         fingers_.tap(buttons::toRobot);

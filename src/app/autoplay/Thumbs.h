@@ -3,6 +3,7 @@
 
 namespace platform {
 class Engine;
+class SceneObject;
 }
 
 namespace app {
@@ -39,5 +40,8 @@ void hold(const platform::Engine& engine, Fingers& fingers, const std::string& b
 // first.
 void steer(const platform::Engine& engine, Fingers& fingers, int side, const char* left,
            const char* right);
+
+// Taps past the intro and the objective; then the player's body in play, else none.
+platform::SceneObject* bodyInPlay(platform::Engine& engine, Fingers& fingers);
 
 }  // namespace app
