@@ -29,11 +29,13 @@ GameRun::GameRun(const std::filesystem::path& assetsDir, platform::PreferenceSto
       navigation_(platform::makeDetourNavigator()),
       settings_(store),
       pointers_(engine_),
+      keys_(engine_, pointers_),
       saveOnPause_(engine_, store),
       engine_(prepareRun(assetsDir)) {
     store_.deferKeys(game::keys::writtenEveryStep);
     engine_.addService(input_);  // first: the frame starts with what the devices did
     engine_.addService(pointers_);
+    input_.addListener(keys_);
     if (adsInstead)
         engine_.addService(*adsInstead);
     else

@@ -9,6 +9,7 @@
 #include "platform/nav/Navigation.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/ui/KeyRouter.h"
 #include "platform/ui/PointerInput.h"
 
 namespace app {
@@ -43,6 +44,8 @@ private:
     game::PlayerSettings settings_;
     // Holds a reference to the engine it hit-tests, and outlives it like every service.
     platform::PointerInput pointers_;
+    // Keys reach the buttons through it, one button a press.
+    platform::KeyRouter keys_;
     SaveOnPause saveOnPause_;
     platform::Engine engine_;
 };

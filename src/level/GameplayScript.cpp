@@ -37,6 +37,7 @@ void GameplayScript::describe(platform::ClassBuilder<GameplayScript>& c) {
         .field("GameFailDialog", &GameplayScript::GameFailDialog)
         .field("pauseDia", &GameplayScript::pauseDia)
         .field("onRevived", &GameplayScript::onRevived)
+        .field("allMissionsComplete", &GameplayScript::allMissionsComplete)
         .op("EnemyCount", &GameplayScript::EnemyCount)
         .op("countchkpoint", &GameplayScript::countchkpoint)
         .op("AiLevels", &GameplayScript::AiLevels)

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "level/AllMissionsCompleteScript.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Binding.h"
 #include "platform/ui/UIText.h"
@@ -48,6 +49,8 @@ public:
     platform::ObjectRef GameCompleteDialog;
     platform::ObjectRef GameFailDialog;
     platform::ObjectRef pauseDia;
+    // Shown by Next or Restart once the last mission is won.
+    platform::Ref<AllMissionsCompleteScript> allMissionsComplete;
     // What a watched revive video brings back after a loss (the player's bodies).
     std::vector<platform::Binding> onRevived;
 
@@ -93,9 +96,16 @@ private:
     bool beginEndSequence(Outcome wanted);
     void startEndSequence(const char* bannerName, void (GameplayScript::*dialogStep)());
     void leaveLevel(const std::string& sceneName);
+    // Next and Restart after the last mission is won end the missions instead of replaying it.
+    bool showEnding();
+    // The level's kills and play time go into the run's, once, as the level is left.
+    void countIntoRun();
 
     Outcome outcome = Outcome::none;
     bool endSequenceStarted = false;
+    double playStartedAt = -1.0;  // game time of the objective's OK
+    double playEndedAt = -1.0;    // when the outcome was claimed
+    bool countedIntoRun = false;
 };
 
 }  // namespace game

@@ -36,7 +36,10 @@ void playOutcomeSound(const platform::Engine& engine, const std::string& name) {
 }  // namespace
 
 bool GameplayScript::claimOutcome(Outcome claimed) {
-    if (outcome == Outcome::none) outcome = claimed;
+    if (outcome == Outcome::none) {
+        outcome = claimed;
+        playEndedAt = engine().timeSeconds();
+    }
     return outcome == claimed;
 }
 
@@ -65,6 +68,7 @@ bool GameplayScript::ReviveLevel() {
     if (outcome != Outcome::lost) return false;
     outcome = Outcome::none;
     endSequenceStarted = false;
+    playEndedAt = -1.0;
     isGameComplete = false;
     for (auto step : {&GameplayScript::PleaseWaitImage, &GameplayScript::ShowGameOver,
                       &GameplayScript::AdsCalling})
@@ -131,18 +135,43 @@ void GameplayScript::okBtnClicked() {
     platform::setActive(objectiveDia, false);
     ShowGameButtons();
     isGameStarted = true;
+    playStartedAt = engine().timeSeconds();
+}
+
+void GameplayScript::countIntoRun() {
+    if (countedIntoRun) return;
+    countedIntoRun = true;
+    const double end = playEndedAt >= 0.0 ? playEndedAt : engine().timeSeconds();
+    const double played = playStartedAt >= 0.0 ? end - playStartedAt : 0.0;
+    AllMissionsCompleteScript::countLevel(EnemyKill, static_cast<float>(played));
+}
+
+bool GameplayScript::showEnding() {
+    auto* ending = allMissionsComplete.get();
+    if (!ending || outcome != Outcome::won || store().getInt(keys::CurrentLevel, 1) <= levelCount)
+        return false;
+    countIntoRun();
+    platform::setActive(GameCompleteDialog, false);
+    ending->Show();
+    return true;
 }
 
 void GameplayScript::leaveLevel(const std::string& sceneName) {
+    countIntoRun();
     setTimeScale(1.0f);
     showInterstitialIfAvailable(ads());
     loadScene(sceneName);
 }
 
-// Restart and next both load "CurrentLevel", which a win has already advanced.
-void GameplayScript::RestartBtnClicked() { leaveLevel("Gameplay"); }
+// Restart and next both load "CurrentLevel", which a win has already advanced; after the
+// last mission there is none to load.
+void GameplayScript::RestartBtnClicked() {
+    if (!showEnding()) leaveLevel("Gameplay");
+}
 
-void GameplayScript::NextBtnClicked() { leaveLevel("Gameplay"); }
+void GameplayScript::NextBtnClicked() {
+    if (!showEnding()) leaveLevel("Gameplay");
+}
 
 void GameplayScript::HomeBtnClicked() { leaveLevel("MainMenu"); }
 

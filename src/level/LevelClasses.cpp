@@ -1,5 +1,6 @@
 #include "level/LevelClasses.h"
 
+#include "level/AllMissionsCompleteScript.h"
 #include "level/CompleteFailScript.h"
 #include "level/GameOverScript.h"
 #include "level/GameplayHandlerScript.h"
@@ -23,6 +24,7 @@ void registerLevelClasses() {
     registry.add<CompleteFailScript>("CompleteFailScript");
     registry.add<GameOverScript>("GameOverScript");
     registry.add<HealthScriptHandler>("HealthScriptHandler");
+    registry.add<AllMissionsCompleteScript>("AllMissionsCompleteScript");
 }
 
 }  // namespace game

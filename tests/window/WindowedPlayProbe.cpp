@@ -2,13 +2,15 @@
 // events pushed at the buttons' rectangles on screen, as a player's hand would: the chest
 // dialog closed and the garage opened with the mouse, the level selection and level 1 with a
 // finger, the intro skipped with the mouse, the objective confirmed and the fire button held
-// with fingers. Then the store is locked by another connection: the window shows that saving
+// with fingers; Back pauses and resumes it from the keyboard, the phone's back key and a pad.
+// Then the store is locked by another connection: the window shows that saving
 // failed until a save works again. Every step keeps a picture of what the window showed,
 // OUTDIR/window.CONTEXT.N.STEP.png. Every wait is a bounded number of fixed 1/60 s frames.
 // usage: robocar_window_probe OUTDIR gl|gles
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <string>
@@ -119,6 +121,45 @@ void holdFire(Probe& probe, platform::Engine& engine) {
         if (!shots.contains(id)) throw StepFailed{"the gun fires after it was let go"};
 }
 
+void pushKey(SDL_Keycode sym, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = sym;
+    SDL_PushEvent(&e);
+}
+
+void pushPadButton(Uint8 button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = button;
+    SDL_PushEvent(&e);
+}
+
+// Back as each device sends it, in turn: Escape pauses the level, the phone's back key
+// resumes it, a pad's B pauses it again and its Start resumes it.
+void pressBack(Probe& probe) {
+    const struct {
+        const char* what;
+        std::function<void(bool)> send;
+    } ways[] = {
+        {"Escape", [](bool down) { pushKey(SDLK_ESCAPE, down); }},
+        {"the back key", [](bool down) { pushKey(SDLK_AC_BACK, down); }},
+        {"the pad's B", [](bool down) { pushPadButton(SDL_CONTROLLER_BUTTON_B, down); }},
+        {"the pad's Start", [](bool down) { pushPadButton(SDL_CONTROLLER_BUTTON_START, down); }}};
+    bool paused = false;
+    for (const auto& way : ways) {
+        way.send(true);
+        probe.frames(1);
+        way.send(false);
+        probe.frames(1);
+        paused = !paused;
+        if (probe.shown("Canvas/PauseDialog") != paused)
+            throw StepFailed{std::string(way.what) +
+                             (paused ? " did not pause" : " did not resume")};
+        probe.picture(paused ? "paused" : "resumed");
+    }
+}
+
 void failToSave(Probe& probe, platform::PreferenceStore& store, const std::filesystem::path& file,
                 const app::GameWindow& window) {
     const app::Viewport viewport = window.viewport();
@@ -157,6 +198,7 @@ int main(int argc, char** argv) {
             Probe probe(window, engine);
             playToLevelOne(probe, engine);
             holdFire(probe, engine);
+            pressBack(probe);
             failToSave(probe, *store, storeFile, window.window);
         });
 }

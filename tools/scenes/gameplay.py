@@ -1,8 +1,8 @@
 """The "Gameplay" scene: ten levels around the player's robot-car, with the mission, its
 intro and its dialogs."""
 
-from . import (course, drive_controls, enemies, hazards, intro, keys, minimap, mission, physics,
-               robocar, robot_controls, settings, thumbs, transformation, values)
+from . import (course, drive_controls, ending, enemies, hazards, intro, keys, minimap, mission,
+               physics, robocar, robot_controls, settings, thumbs, transformation, values)
 from .builder import IdBlock, SceneObject, ids_of, pose, ref, scene
 from .shapes import Palette
 from .widgets import panel
@@ -60,6 +60,8 @@ def build():
                            pause_extras=[settings.open_button(settings_ids, settings_panel,
                                                              settings.PAUSE_OPEN)])
     transformation.wire(shifting, player, screen.car_controls, screen.robo_controls, no_room)
+    last_screen = ending.build(IdBlock(9500, 50))
+    gameplay.component("GameplayScript")["allMissionsComplete"] = ref(last_screen)
     player.cameras.adopt(*opening.cameras)
     robocar.arm(player, screen.car_health, screen.robo_health)
 
@@ -96,7 +98,7 @@ def build():
         *opening.objects,
         gameplay,
         thumbs.lay_out(keys.add_shortcuts(panel(ids, "Canvas", *screen.ui, *opening.ui,
-                                                settings_panel, no_room)),
+                                                settings_panel, no_room, last_screen)),
                        screen.car_controls, screen.robo_controls),
         panel(ids, "Audio", *opening.sounds, *screen.sounds),
     ])

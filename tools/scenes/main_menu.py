@@ -1,6 +1,6 @@
 """The "MainMenu" scene: showroom, garage, level selection, cash chest and reward cards."""
 
-from . import chest, garage, level_select, menu, replays, reward_cards, settings, showroom
+from . import chest, garage, keys, level_select, menu, replays, reward_cards, settings, showroom
 from .builder import IdBlock, SceneObject, scene
 from .shapes import Palette
 from .widgets import panel, sound
@@ -34,4 +34,5 @@ def build():
     canvas.adopt(main_panel, selection, cash_chest.dialog, reward_card, exit_question,
                  settings_panel, replays_panel)
     # The showroom starts up before the garage, which then sets what the showroom reset.
+    keys.add_shortcuts(canvas, level_keys=False)
     return scene([palette.root, room.root, music, garage_object, canvas])

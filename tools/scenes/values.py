@@ -79,7 +79,6 @@ SOLDIER_SIDE_OFFSET = 5
 
 # Desktop keys of the level's buttons, by button name.
 BUTTON_KEYS = {
-    "SkipButton": "Escape",
     "OkButton": "Return",
     "ToRobotButton": "T",
     "ToCarButton": "T",

@@ -44,9 +44,11 @@ const char* padKey(Uint8 button) {
 // Buttons and axes are told apart as sources of a held key.
 constexpr int buttonSource = 1000;
 
-// W, A, S and D are the arrows for the left hand.
+// W, A, S and D are the arrows for the left hand; a phone's back key is Escape, the game's Back.
 std::string keyName(SDL_Keycode key) {
     switch (key) {
+        case SDLK_AC_BACK:
+            return "Escape";
         case SDLK_w:
             return "Up";
         case SDLK_a:

@@ -80,7 +80,9 @@ TEST_F(InputFeedTest, KeysReachTheGameByNameWithWasdAsTheArrows) {
                           {SDLK_RIGHT, "right"},
                           {SDLK_SPACE, "space"},
                           {SDLK_RETURN, "return"},
-                          {SDLK_t, "t"}}) {
+                          {SDLK_t, "t"},
+                          {SDLK_ESCAPE, "escape"},
+                          {SDLK_AC_BACK, "escape"}}) {
         SCOPED_TRACE(c.name);
         key(c.sym, true);
         EXPECT_EQ(heard(), Heard{std::string(c.name) + " down"});

@@ -180,6 +180,58 @@ TEST_F(PointerTest, AKeyReachesOnlyTheButtonAFingerOnItsMiddleWould) {
     }
 }
 
+// Three buttons share Escape: Pause (adds 1, opens the dialog), Skip drawn after it (adds 10)
+// and the dialog's Resume (adds 100, closes the dialog), the dialog drawn last and covering
+// the whole screen.
+json sharedKeyScene() {
+    const auto escape = ts::component("KeyShortcut", {{"key", "Escape"}});
+    const json pause = ts::component(
+        "UIButton",
+        {{"onClick",
+          {binding(9, "Probe", "Add", 1), binding(3, "SceneObject", "SetActive", true)}}});
+    const json resume = ts::component(
+        "UIButton",
+        {{"onClick",
+          {binding(9, "Probe", "Add", 100), binding(3, "SceneObject", "SetActive", false)}}});
+    const json skip = ts::component("UIButton", {{"onClick", {binding(9, "Probe", "Add", 10)}}});
+    return {sceneObject(1, "Pause", {pause, escape, at(100, 100, 300, 300)}),
+            sceneObject(2, "Skip", {skip, escape, at(1000, 100, 1200, 300)}),
+            sceneObject(
+                3, "Dialog",
+                {ts::component("PointerBlocker", {{"wholeScreen", true}}), at(400, 200, 900, 600)},
+                {sceneObject(4, "Resume", {resume, escape, at(100, 100, 300, 300)})}, false),
+            sceneObject(9, "Target", {ts::component("Probe", {{"label", "t"}})})};
+}
+
+// One press works one button, the topmost a finger could reach: the later drawn of two open
+// ones, the dialog's own over what it covers; and the dialog it closes does not let the same
+// press through to what lay under it.
+TEST_F(PointerTest, AKeySharedByButtonsWorksTheTopmostReachableOneOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        int added;
+        bool dialogAfter;
+    };
+    const Case cases[] = {
+        {"both open: the later drawn", [] {}, 10, false},
+        {"the later one gone", [this] { object("Skip").setActive(false); }, 1, true},
+        {"a dialog over both", [this] { object("Dialog").setActive(true); }, 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(sharedKeyScene());
+        frames(1);
+        const int before = clicks();
+        c.setUp();
+        input().post(platform::input::KeyChanged{"Escape", true});
+        input().post(platform::input::KeyChanged{"Escape", false});
+        input().beginFrame(0.0);
+        EXPECT_EQ(clicks() - before, c.added);
+        EXPECT_EQ(object("Dialog").activeSelf(), c.dialogAfter);
+    }
+}
+
 TEST_F(PointerTest, AButtonThatWentAwayUnderTheFingerDoesNotClickWhenItComesBack) {
     pointers().down(1, 450, 150);
     applyFingers();
