@@ -31,5 +31,6 @@ inline constexpr const char* Missile = "Missile";  // where a missile flies
 inline constexpr const char* LookAt = "LookAt";    // where a missile falls back to
 inline constexpr const char* Finish = "complete";  // a course trigger that wins the level
 inline constexpr const char* Fall = "Fail";        // a course trigger that puts the car back
+inline constexpr const char* Road = "Road";        // paved road: wheels raise little dust on it
 
 }  // namespace game::tags

@@ -19,9 +19,11 @@
 #include "robocar/EyeScript.h"
 #include "robocar/LookAtScript.h"
 #include "robocar/RoboEventScript.h"
+#include "robocar/SkidMarks.h"
 #include "robocar/TargetScriptPlayer.h"
 #include "robocar/TransformationControllerScript.h"
 #include "robocar/VehicleStandardInput.h"
+#include "robocar/WheelDust.h"
 #include "robocar/bazokaHitScript.h"
 #include "robocar/grenadeScript.h"
 
@@ -51,6 +53,8 @@ void registerRobocarClasses() {
     registry.add<LookAtScript>("LookAtScript");
     registry.add<CameraShake>("CameraShake");
     registry.add<ExplosionCameraShake>("ExplosionCameraShake");
+    registry.add<WheelDust>("WheelDust");
+    registry.add<SkidMarks>("SkidMarks");
 }
 
 }  // namespace game

@@ -44,6 +44,8 @@ void TargetScriptPlayer::Damage() {
     if (unharmable()) return;
     health -= damage;
     showHealth();
+    // Switched on afresh, so every hit plays its sparks and tick, not only the first.
+    platform::setActive(Blood, false);
     platform::setActive(Blood, true);
     if (health > 0.0f) return;
     GameplayScript::isGameComplete = true;

@@ -3,6 +3,7 @@
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/ClassRegistry.h"
 #include "world/DistanceScriptTest.h"
+#include "world/EnemyHitFlash.h"
 #include "world/TargetScript.h"
 #include "world/TrafficHandlerScript.h"
 #include "world/VelocityScript.h"
@@ -18,6 +19,7 @@ namespace game {
 void registerWorldClasses() {
     auto& registry = platform::ClassRegistry::instance();
     registry.add<TargetScript>("TargetScript");
+    registry.add<EnemyHitFlash>("EnemyHitFlash");
     registry.add<TrafficHandlerScript>("TrafficHandlerScript");
     registry.add<VelocityScript>("VelocityScript");
     registry.add<insataniateBallScript>("insataniateBallScript");

@@ -68,6 +68,7 @@ def _wreck(ids, palette, name, *, burning=False):
     obj = SceneObject(ids, name, tag=values.TAG_EFFECT, layer=EFFECTS)
     for k, (offset, size) in enumerate(values.DEBRIS_PIECES, 1):
         obj.adopt(solid(ids, f"Piece{k}", "cube", palette["charred"], position=offset, size=size))
+    sound_at(obj, "wreck_fire", play_on_enable=True)
     # A burning wreck's smoke starts as flame at its base.
     return _flash(obj, "fire" if burning else "charred", values.SMOKE_SECONDS, "smoke")
 

@@ -127,6 +127,8 @@ def enemy(ids, palette, name, kind_name, *, health, position=(0, 0, 0), active=T
     body(obj, kind.mass, kinematic=placed and not kind.walking)
     standing_box(obj, kind.size)
     obj.add("TargetScript", health=health, healthBar=ref(bar), pieces=effects.ENEMY_DEBRIS)
+    obj.add("EnemyHitFlash", material=ref(palette.lit("hit_flash", values.ENEMY_HIT_FLASH_GLOW)),
+            flashSeconds=values.ENEMY_HIT_FLASH_SECONDS)
     return obj.add("MinimapMarker", markerActive=True)
 
 

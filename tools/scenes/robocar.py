@@ -43,6 +43,7 @@ def _common_parts(ids, aim_point):
                          position=aim_point)
     sparks.add("ParticleEffect", duration=values.IMPACT_SECONDS,
                color=list(values.COLOURS["spark"]))
+    sound_at(sparks, "spark_tick", play_on_enable=True)
     return (SceneObject(ids, "AimPoint", layer=PLAYER_LAYER, position=aim_point),
             SceneObject(ids, "LookAhead", tag=values.TAG_LOOK_AT, layer=PLAYER_LAYER, position=look_ahead),
             sparks)
@@ -51,6 +52,12 @@ def _common_parts(ids, aim_point):
 def _physical(obj, mass, size):
     body(obj, mass, drag=values.PLAYER_DRAG)
     return standing_box(obj, size)
+
+
+def _wheel_traces(car, palette, squeal):
+    """Dust behind the wheels, and skid marks with the tyres' squeal."""
+    car.add("WheelDust", **values.WHEEL_DUST)
+    car.add("SkidMarks", material=ref(palette["skid"]), squeal=ref(squeal), **values.SKID_MARKS)
 
 
 def _car(ids, palette, skin):
@@ -65,13 +72,14 @@ def _car(ids, palette, skin):
         *car_wheels,
         _car_body(ids, "IntactLook", skin, palette["light_bar"]),
         _car_body(ids, "WreckedLook", palette["charred"], None, active=False),
-        gun, look_ahead, sparks,
+        gun, look_ahead, sparks, tyres := SceneObject(ids, "Tyres", layer=PLAYER_LAYER),
     )
     width, height, length = values.ROBOCAR_BODY
     car.add("VehicleBody", wheels=ids_of(car_wheels), wheelRadius=values.WHEEL_SIZE[1] / 2,
             wheelbase=2 * length * values.WHEELBASE_FRACTION, **values.ROBOCAR_DRIVE)
     car.add("VehicleStandardInput", target=ref(car), resetVehicleKey=values.RESET_VEHICLE_KEY)
     sound_at(car, "engine", play_on_enable=True, loop=True)
+    _wheel_traces(car, palette, sound_at(tyres, "tyre_squeal", loop=True))
     car.add("EngineSound", **values.ENGINE_PITCH)
     _physical(car, values.CAR_MASS, (width, body_height(values.ROBOCAR_BODY) + height / 2, length))
     return car, gun

@@ -21,6 +21,17 @@ class Palette:
             self.root.adopt(material)
         return self._materials[colour]
 
+    def lit(self, colour, glow):
+        """A material that lights itself in COLOUR by GLOW (0..1) over the light it is in."""
+        key = ("lit", colour)
+        if key not in self._materials:
+            material = SceneObject(self._ids, "Lit" + _title(colour) + "Material")
+            material.add("Material", color=list(values.COLOURS[colour]),
+                         emission=[round(c * glow, 3) for c in values.COLOURS[colour]])
+            self._materials[key] = material
+            self.root.adopt(material)
+        return self._materials[key]
+
     def skin(self, name, colour, texture):
         """A material of its own, for a surface whose texture changes (a level skin, a belt)."""
         material = SceneObject(self._ids, name)

@@ -252,6 +252,8 @@ COLOURS = {
     "shot_player": (0.40, 0.90, 1.00),
     "shot_enemy": (1.00, 0.35, 0.10),
     "spark": (1.00, 0.85, 0.40),
+    "hit_flash": (1.00, 0.92, 0.80),
+    "skid": (0.08, 0.08, 0.09),
     "fire": (1.00, 0.45, 0.05),
     "asphalt": (0.30, 0.31, 0.33),
     "road_paint": (1.0, 1.0, 1.0),
@@ -476,6 +478,14 @@ DEBRIS_PIECES = [
     ((0.1, 0.6, 0.1), (0.6, 0.5, 0.6)),
 ]
 SMOKE_SECONDS = 4.0
+# Wheel traces of the player's car: dust puffs a second from each rear wheel (off the road at
+# full speed; at a full skid), and skid marks (metres, seconds).
+WHEEL_DUST = {"offRoadRate": 14.0, "skidRate": 24.0, "fullDustSpeed": 18.0, "puffSeconds": 1.2}
+SKID_MARKS = {"markWidth": 0.3, "markSeconds": 6.0, "fadeSeconds": 2.0, "squealVolume": 0.8}
+# A hit enemy wears the bright flash for this long.
+ENEMY_HIT_FLASH_SECONDS = 0.12
+# The flash lights itself this much: white-hot, yet its shading still shows the enemy's shape.
+ENEMY_HIT_FLASH_GLOW = 0.35
 
 # --- Physics ----------------------------------------------------------------------------
 
@@ -501,6 +511,7 @@ TAG_MISSILE = TAGS["Missile"]
 TAG_LOOK_AT = TAGS["LookAt"]
 TAG_FINISH = TAGS["Finish"]
 TAG_FALL = TAGS["Fall"]
+TAG_ROAD = TAGS["Road"]
 # Layer pairs that never touch. A bullet's hits on bodies are found by its own ray test (rays
 # see every layer), so bullets pass through the bodies the hit rules are about: a physical
 # contact would end the shot first, with an impact but no damage. Bazooka shells work by

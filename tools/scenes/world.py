@@ -39,12 +39,12 @@ def gaps(plan):
 
 
 def _slab(ids, name, material, x, z, width, depth, *, height=0.0, solid_top=None,
-          thickness=1.0):
+          thickness=1.0, tag=None):
     """A flat surface drawn at HEIGHT on a solid slab whose top is SOLID_TOP (HEIGHT unless
     given): roads are drawn a hair above the ground they share its top with."""
     top = height if solid_top is None else solid_top
     slab = solid(ids, name, "plane", material, position=(x, height, z), size=(width, 1, depth),
-                 layer=SCENERY)
+                 tag=tag, layer=SCENERY)
     return box_collider(slab, (1, thickness, 1), (0, top - height - thickness / 2, 0))
 
 
@@ -57,6 +57,11 @@ def _road_material(palette, plan):
                         values.ROAD_TEXTURE)
 
 
+def _road_tag(plan):
+    """Paved roads raise little dust; a track of sand is land to the wheels."""
+    return values.TAG_ROAD if plan.road == "asphalt" else None
+
+
 def _land(ids, palette, plan, road):
     pieces = []
     for k, (z_from, z_to) in enumerate(plan.land, 1):
@@ -64,7 +69,7 @@ def _land(ids, palette, plan, road):
         pieces.append(_slab(ids, f"Ground{k}", palette[plan.ground], 0, z,
                             values.LEVEL_GROUND_SIZE, depth, thickness=values.GROUND_THICKNESS))
         pieces.append(_slab(ids, f"Road{k}", road, 0, z, values.ROAD_WIDTH, depth,
-                            height=ROAD_HEIGHT, solid_top=0))
+                            height=ROAD_HEIGHT, solid_top=0, tag=_road_tag(plan)))
     return pieces
 
 
@@ -74,7 +79,7 @@ def _extra_roads(ids, plan, material):
         along_x = road.yaw % 180 == 90
         width, depth = (road.length, road.width) if along_x else (road.width, road.length)
         roads.append(_slab(ids, f"Street{k}", material, road.x, road.z, width, depth,
-                           height=EXTRA_ROAD_HEIGHT, solid_top=0))
+                           height=EXTRA_ROAD_HEIGHT, solid_top=0, tag=_road_tag(plan)))
     return roads
 
 

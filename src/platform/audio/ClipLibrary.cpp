@@ -30,6 +30,9 @@ const std::vector<std::pair<std::string, Recipe>>& recipes() {
         {"impact", clips::impact},
         {"transform", clips::transform},
         {"engine", clips::engine},
+        {"tyre_squeal", clips::tyreSqueal},
+        {"wreck_fire", clips::wreckFire},
+        {"spark_tick", clips::sparkTick},
     };
     return table;
 }

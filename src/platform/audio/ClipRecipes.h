@@ -22,5 +22,8 @@ PcmClip rocket();
 PcmClip impact();
 PcmClip transform();
 PcmClip engine();
+PcmClip tyreSqueal();
+PcmClip wreckFire();
+PcmClip sparkTick();
 
 }  // namespace platform::clips

@@ -1,5 +1,7 @@
-// The game's sound effects: weapons, blasts, the transformation and the engine, each a few
-// layered notes of tone and noise.
+// The game's sound effects: weapons, blasts, the transformation, the engine and the tyres, a
+// wreck's fire and sparks, each a few layered notes of tone and noise.
+#include <cstdint>
+
 #include "platform/audio/ClipRecipes.h"
 #include "platform/audio/Synth.h"
 
@@ -113,6 +115,54 @@ PcmClip engine() {
     hum.lowpassHz = 400.0f;
     buffer.addNote(0.0, seconds, hum, 220.0f, 0.15f);
     return buffer.toPcm(0.5f);
+}
+
+PcmClip tyreSqueal() {
+    // Whole periods of every voice and of the wobble, so the loop's seam does not click.
+    constexpr double seconds = 0.5;
+    SynthBuffer buffer(seconds, true);
+    Voice squeal;
+    squeal.envelope = {0.02f, 0.0f, 1.0f, 0.02f};
+    squeal.wave = Wave::Saw;
+    squeal.lowpassHz = 2600.0f;
+    squeal.vibratoHz = 8.0f;
+    squeal.vibratoDepth = 0.03f;
+    buffer.addNote(0.0, seconds, squeal, 1100.0f, 0.5f);
+    squeal.wave = Wave::Square;
+    squeal.lowpassHz = 3200.0f;
+    buffer.addNote(0.0, seconds, squeal, 1650.0f, 0.18f);
+    squeal.wave = Wave::Noise;
+    squeal.vibratoDepth = 0.0f;
+    squeal.lowpassHz = 5000.0f;
+    buffer.addNote(0.0, seconds, squeal, 6000.0f, 0.2f);
+    return buffer.toPcm(0.55f);
+}
+
+PcmClip wreckFire() {
+    // As long as a wreck smokes: a hiss that dies down, with the fire's crackle thinning out.
+    constexpr double seconds = 4.0;
+    SynthBuffer buffer(seconds, false);
+    Voice hiss = hit(Wave::Noise, 3.6f, 1.0f, 3500.0f);
+    hiss.envelope.attack = 0.25f;
+    addHit(buffer, 0.0, hiss, 7000.0f, 0.35f);
+    const Voice pop = hit(Wave::Noise, 0.012f, 1.0f, 6000.0f);
+    std::uint32_t state = 0x2545F491u;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    };
+    for (double at = 0.02; at < seconds - 0.1; at += 0.03 + 0.25 * next() * (at / seconds + 0.2))
+        addHit(buffer, at, pop, 2500.0f + 3000.0f * next(),
+               (0.4f + 0.6f * next()) * static_cast<float>(1.0 - at / seconds));
+    return buffer.toPcm(0.6f);
+}
+
+PcmClip sparkTick() {
+    SynthBuffer buffer(0.12, false);
+    addHit(buffer, 0.0, hit(Wave::Triangle, 0.03f, 0.7f), 3200.0f, 0.6f);
+    addHit(buffer, 0.0, hit(Wave::Noise, 0.02f, 1.0f, 9000.0f), 12000.0f, 0.4f);
+    addHit(buffer, 0.035, hit(Wave::Triangle, 0.025f, 0.8f), 2600.0f, 0.35f);
+    return buffer.toPcm(0.55f);
 }
 
 }  // namespace platform::clips

@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/BillboardSource.h"
 #include "platform/render/ParticleBursts.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Camera.h"
@@ -113,6 +114,10 @@ DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* p
             if (!component->enabled()) continue;
             if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) {
                 if (effect->playing()) addParticles(*effect, list.billboards);
+                continue;
+            }
+            if (const auto* source = dynamic_cast<const BillboardSource*>(component.get())) {
+                source->addBillboards(list.billboards);
                 continue;
             }
             if (const auto* lamp = dynamic_cast<const PointLight*>(component.get())) {

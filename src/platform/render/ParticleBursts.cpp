@@ -16,6 +16,7 @@ constexpr int fireballPuffs = 12;
 constexpr int smokePuffs = 10;
 constexpr int debrisChunks = 8;
 constexpr int smokeColumnPuffs = 12;
+constexpr float smokePuffRiseSeconds = 1.33f;  // from the wreck to the column's top
 constexpr int tracerBeads = 6;
 constexpr float tracerLength = 4.0f;
 constexpr int flashPetals = 5;
@@ -135,16 +136,20 @@ void addDebris(const Burst& b, std::vector<Billboard>& out) {
 // column dies down toward the effect's end.
 void addSmokeColumn(const Burst& b, std::vector<Billboard>& out) {
     const float dying = std::clamp((1.0f - b.t) / 0.3f, 0.0f, 1.0f);
+    const float seconds = b.t * b.duration;
     for (int i = 0; i < smokeColumnPuffs; ++i) {
-        // Each puff loops from the wreck to the top of the column, at its own phase.
-        const float rise = std::fmod(b.t * 3.0f + static_cast<float>(i) / smokeColumnPuffs, 1.0f);
+        // Each puff loops from the wreck to the top of the column, at its own phase, at the
+        // same pace however long the wreck smokes.
+        const float rise =
+            std::fmod(seconds / smokePuffRiseSeconds + static_cast<float>(i) / smokeColumnPuffs,
+                      1.0f);
         Billboard puff;
         puff.position = b.origin + Vec3((hashed(b.seed, i, 0) - 0.5f) * b.scale * (0.5f + rise),
-                                        b.scale * (0.5f + 4.0f * rise),
+                                        b.scale * (0.5f + 5.0f * rise),
                                         (hashed(b.seed, i, 2) - 0.5f) * b.scale * (0.5f + rise));
-        puff.size = b.scale * (0.6f + 1.4f * rise);
-        puff.colour = glm::mix(b.colour, Vec3(0.45f), rise);
-        puff.alpha = 0.6f * (1.0f - rise) * std::min(1.0f, rise * 6.0f) * dying;
+        puff.size = b.scale * (0.8f + 2.0f * rise);
+        puff.colour = glm::mix(b.colour, Vec3(0.4f), rise);
+        puff.alpha = 0.85f * (1.0f - rise) * std::min(1.0f, rise * 6.0f) * dying;
         puff.glows = false;
         out.push_back(puff);
     }

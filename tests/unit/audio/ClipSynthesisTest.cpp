@@ -42,7 +42,8 @@ TEST(ClipSynthesis, AFewClipsHaveTheirLengthAreHeardAndDoNotClip) {
         {"button_click", 0.02, 0.1, false}, {"explosion", 1.0, 2.0, false},
         {"car_gun", 0.05, 0.2, false},      {"engine", 0.2, 1.0, true},
         {"menu_theme", 8.0, 12.0, true},    {"gameplay_theme", 6.0, 10.0, true},
-        {"level_failed", 2.0, 4.0, false},
+        {"level_failed", 2.0, 4.0, false}, {"tyre_squeal", 0.2, 1.0, true},
+        {"wreck_fire", 3.5, 4.5, false},    {"spark_tick", 0.05, 0.2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
