@@ -19,9 +19,10 @@ void main() {
 }
 )";
 
-// Blends a pixel toward the neighbour across the edge it sits on, the more the more it stands
-// out from its four neighbours; a flat area, most of the screen, keeps its colour. Exact reads
-// (no filtering), as a post pass on a software rasteriser must stay cheap.
+// Blends a pixel toward its upper and right neighbours where they differ from it: a straight
+// edge gets a quarter step of the colour across, a stair's corner, where both differ, half. A
+// flat area, most of the screen, keeps its colour. Three exact reads (no filtering): each
+// read is a good part of the pass on a software rasteriser.
 const char* const postFragment = R"(
 uniform sampler2D frame;
 out vec4 fragmentColour;
@@ -31,22 +32,11 @@ void main() {
     ivec2 last = textureSize(frame, 0) - 1;
     vec3 middle = texelFetch(frame, p, 0).rgb;
     vec3 north = texelFetch(frame, min(p + ivec2(0, 1), last), 0).rgb;
-    vec3 south = texelFetch(frame, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
     vec3 east = texelFetch(frame, min(p + ivec2(1, 0), last), 0).rgb;
-    vec3 west = texelFetch(frame, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
     float m = luma(middle);
-    float n = luma(north);
-    float s = luma(south);
-    float e = luma(east);
-    float w = luma(west);
-    float high = max(m, max(max(n, s), max(e, w)));
-    float range = high - min(m, min(min(n, s), min(e, w)));
-    float standsOut = clamp(abs(0.25 * (n + s + e + w) - m) / max(range, 1e-4), 0.0, 1.0);
-    float amount = range < max(0.04, high * 0.125) ? 0.0 : 0.5 * standsOut;
-    bool acrossY = abs(n + s - 2.0 * m) >= abs(e + w - 2.0 * m);
-    vec3 across = acrossY ? (abs(n - m) >= abs(s - m) ? north : south)
-                          : (abs(e - m) >= abs(w - m) ? east : west);
-    fragmentColour = vec4(mix(middle, across, amount), 1.0);
+    float towardNorth = 0.25 * smoothstep(0.04, 0.16, abs(luma(north) - m));
+    float towardEast = 0.25 * smoothstep(0.04, 0.16, abs(luma(east) - m));
+    fragmentColour = vec4(middle + (north - middle) * towardNorth + (east - middle) * towardEast, 1.0);
 }
 )";
 

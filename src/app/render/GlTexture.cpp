@@ -13,8 +13,11 @@ GlTexture::GlTexture(const platform::TextureImage& image, Wrap wrap, bool smooth
     gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
     gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
     if (smooth) {
+        // Filtered within the nearest level of detail: blending two levels as well doubles the
+        // reads, which a software rasteriser pays in every textured pixel, for a blur between
+        // levels these flat-coloured pictures do not need.
         gl::glGenerateMipmap(GL_TEXTURE_2D);
-        gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     } else {
         gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

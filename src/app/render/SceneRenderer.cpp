@@ -1,6 +1,7 @@
 #include "app/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <set>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -15,15 +16,21 @@ namespace app {
 
 namespace {
 
-// About ten texels a unit over the fitted view: with the filter, a car's shadow is a soft
-// shape; twice the size would cost four times as much on a software rasteriser.
+// Two maps side by side in one texture: the near one over the first stretch of the view, where
+// the player's car is and a texel shows large, the far one over the whole reach. Near, about
+// forty texels a unit: with the filter, a car's shadow is a soft shape, not a stair.
 constexpr int shadowMapSize = 1024;
+constexpr int shadowCascades = 2;
+constexpr float nearShadowReach = 16.0f;
 // Shadows reach this far from the eye, fading out over the last stretch so the end of the
 // map never shows.
 constexpr float shadowReach = 60.0f;
 constexpr float shadowFadeFrom = 45.0f;
 // The normal offset of the lookup, in texels: enough to clear acne on a surface at a slant.
 constexpr float shadowNormalTexels = 1.5f;
+// Casters smaller than this (a bollard, a lamp's head) throw no shadow into the far map, where
+// it would be a few texels: they cast only near the eye.
+constexpr float smallCasterRadius = 0.6f;
 constexpr int sparkFloats = 9;
 
 platform::TextureImage whitePixel() {
@@ -58,6 +65,17 @@ void sortNearestFirst(platform::DrawList& list) {
     sorted.reserve(list.batches.size());
     for (const auto& [_, i] : nearest) sorted.push_back(std::move(list.batches[i]));
     list.batches = std::move(sorted);
+}
+
+// The fitted sun's view mapped onto its cascade's half of the shadow texture: x, y and depth
+// in 0..1 as the lookup takes them.
+glm::mat4 lookupInAtlas(const platform::ShadowFit& fit, int cascade) {
+    const float half = 0.5f / shadowCascades;
+    glm::mat4 toAtlas(1.0f);
+    toAtlas[0][0] = half;
+    toAtlas[1][1] = toAtlas[2][2] = 0.5f;
+    toAtlas[3] = glm::vec4((2.0f * static_cast<float>(cascade) + 1.0f) * half, 0.5f, 0.5f, 1.0f);
+    return toAtlas * fit.viewProjection;
 }
 
 // A level's own fog, or one that thickens from a tenth to half of the far clip.
@@ -95,11 +113,7 @@ platform::Vec3 cloudColour(const platform::Lighting& lighting) {
 
 SceneRenderer::SceneRenderer(GlDialect dialect, const RenderSettings& settings)
     : settings_(settings),
-      lit_(dialect, shaders::litVertex,
-           std::string(settings.shadows ? "#define SHADOWS\n" : "") + shaders::litFragment),
-      litByLamps_(dialect, std::string("#define LAMPS\n") + shaders::litVertex,
-                  std::string(settings.shadows ? "#define SHADOWS\n" : "") +
-                      "#define LAMPS\n" + shaders::litFragment),
+      dialect_(dialect),
       shadow_(dialect, shaders::shadowVertex, shaders::shadowFragment),
       sky_(dialect, shaders::skyVertex, shaders::skyFragment),
       sparks_(dialect, shaders::sparkVertex, shaders::sparkFragment),
@@ -122,7 +136,8 @@ SceneRenderer::SceneRenderer(GlDialect dialect, const RenderSettings& settings)
     if (!settings_.shadows) return;
     gl::glGenTextures(1, &shadowMap_);
     gl::glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    gl::glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowMapSize, shadowMapSize, 0,
+    gl::glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowMapSize * shadowCascades,
+                     shadowMapSize, 0,
                      GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl::glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -184,18 +199,21 @@ void SceneRenderer::draw(const platform::Engine& engine, const Viewport& viewpor
     platform::DrawList list = platform::collectDrawList(engine, aspect, poses, fog.end);
     sortNearestFirst(list);
     camera_ = list.hasCamera ? std::optional(list.camera) : std::nullopt;
-    const platform::ShadowFit sun =
-        list.hasCamera ? platform::fitShadowMap(list.camera, lighting.towardSun, shadowReach,
-                                                shadowMapSize)
-                       : platform::ShadowFit{};
-    if (list.hasCamera && settings_.shadows) drawShadows(list, sun.viewProjection);
+    SunShadows sun;
+    if (list.hasCamera) {
+        sun.cascades[0] = platform::fitShadowMap(list.camera, lighting.towardSun, nearShadowReach,
+                                                 shadowMapSize);
+        sun.cascades[1] = platform::fitShadowMap(list.camera, lighting.towardSun, shadowReach,
+                                                 shadowMapSize);
+    }
+    if (list.hasCamera && settings_.shadows) drawShadows(list, sun);
 
     edges_.beginScene(viewport);
     gl::glDepthMask(GL_TRUE);
     gl::glClearColor(lighting.skyHorizon.x, lighting.skyHorizon.y, lighting.skyHorizon.z, 1.0f);
     gl::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (list.hasCamera) {
-        drawWorld(list, lighting, fog, sun);
+        drawWorld({list, lighting, fog, sun, nearestLamps(list)});
         // Last of the solid things: the sky is only worked out where nothing else was drawn.
         drawSky(list, lighting);
         drawSparks(list);
@@ -204,9 +222,8 @@ void SceneRenderer::draw(const platform::Engine& engine, const Viewport& viewpor
     edges_.endScene();
 }
 
-void SceneRenderer::drawShadows(const platform::DrawList& list, const glm::mat4& sun) {
+void SceneRenderer::drawShadows(const platform::DrawList& list, const SunShadows& sun) {
     gl::glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-    gl::glViewport(0, 0, shadowMapSize, shadowMapSize);
     gl::glDepthMask(GL_TRUE);
     gl::glClear(GL_DEPTH_BUFFER_BIT);
     gl::glEnable(GL_DEPTH_TEST);
@@ -216,11 +233,26 @@ void SceneRenderer::drawShadows(const platform::DrawList& list, const glm::mat4&
     gl::glEnable(GL_POLYGON_OFFSET_FILL);
     gl::glPolygonOffset(1.5f, 2.0f);
     shadow_.use();
-    setMatrix(shadow_.uniform("sunViewProjection"), sun);
-    for (const auto& batch : list.batches) {
-        if (batch.mesh->flat) continue;
-        meshFor(*batch.mesh).drawInstances(batch.models);
-        ++stats_.drawCalls;
+    const GLint sunViewProjection = shadow_.uniform("sunViewProjection");
+    for (int cascade = 0; cascade < shadowCascades; ++cascade) {
+        const platform::ShadowFit& fit = sun.cascades[static_cast<std::size_t>(cascade)];
+        const bool far = cascade == shadowCascades - 1;
+        gl::glViewport(cascade * shadowMapSize, 0, shadowMapSize, shadowMapSize);
+        setMatrix(sunViewProjection, fit.viewProjection);
+        for (const auto& batch : list.batches) {
+            if (batch.mesh->flat) continue;
+            casters_.clear();
+            for (const glm::mat4& model : batch.models) {
+                const float radius = platform::boundsRadius(model);
+                if ((far && radius < smallCasterRadius) ||
+                    !platform::castsInto(fit, platform::Vec3(model[3]), radius))
+                    continue;
+                casters_.push_back(model);
+            }
+            if (casters_.empty()) continue;
+            meshFor(*batch.mesh).drawInstances(casters_);
+            ++stats_.drawCalls;
+        }
     }
     gl::glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -247,55 +279,105 @@ void SceneRenderer::drawSky(const platform::DrawList& list, const platform::Ligh
     gl::glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::drawWorld(const platform::DrawList& list, const platform::Lighting& lighting,
-                              const Fog& fog, const platform::ShadowFit& sun) {
-    gl::glEnable(GL_DEPTH_TEST);
-    gl::glDepthFunc(GL_LESS);
-    gl::glEnable(GL_CULL_FACE);
-    gl::glCullFace(GL_BACK);
-    // The view mirrors the scene's z axis, so faces wound counter-clockwise show clockwise.
-    gl::glFrontFace(GL_CW);
-    const GlProgram& lit = list.lamps.empty() ? lit_ : litByLamps_;
-    lit.use();
-    if (!list.lamps.empty()) setLamps(lit, nearestLamps(list));
+const GlProgram& SceneRenderer::worldProgram(unsigned features) {
+    auto& slot = worldPrograms_[features];
+    if (!slot) {
+        std::string defines;
+        if (features & shadowed) defines += "#define SHADOWS\n";
+        if (features & byLamps) defines += "#define LAMPS\n";
+        if (features & textured) defines += "#define TEXTURED\n";
+        slot = std::make_unique<GlProgram>(dialect_, defines + shaders::litVertex,
+                                           defines + shaders::litFragment);
+    }
+    return *slot;
+}
+
+void SceneRenderer::setFrameUniforms(const GlProgram& lit, const WorldFrame& frame) {
+    const platform::DrawList& list = frame.list;
+    const platform::Lighting& lighting = frame.lighting;
+    const SunShadows& sun = frame.sun;
+    if (!list.lamps.empty()) setLamps(lit, frame.lamps);
     setMatrix(lit.uniform("viewProjection"), list.camera.projection * list.camera.view);
-    setMatrix(lit.uniform("sunViewProjection"), sun.viewProjection);
+    setMatrix(lit.uniform("nearSunMap"), lookupInAtlas(sun.cascades[0], 0));
+    setMatrix(lit.uniform("farSunMap"), lookupInAtlas(sun.cascades[1], 1));
     setVec3(lit.uniform("towardSun"), lighting.towardSun);
     setVec3(lit.uniform("sunColour"), lighting.color);
     setVec3(lit.uniform("skyColour"), lighting.ambient);
     setVec3(lit.uniform("groundColour"), lighting.groundLight);
     setVec3(lit.uniform("eye"), list.camera.eye);
     setVec3(lit.uniform("fogColour"), lighting.skyHorizon);
-    gl::glUniform1f(lit.uniform("fogStart"), fog.start);
-    gl::glUniform1f(lit.uniform("fogEnd"), fog.end);
-    gl::glUniform1f(lit.uniform("shadowNormalOffset"), sun.texel * shadowNormalTexels);
-    gl::glUniform2f(lit.uniform("shadowTexel"), 1.0f / shadowMapSize, 1.0f / shadowMapSize);
+    gl::glUniform1f(lit.uniform("fogStart"), frame.fog.start);
+    gl::glUniform1f(lit.uniform("fogEnd"), frame.fog.end);
+    gl::glUniform2f(lit.uniform("shadowNormalOffsets"), sun.cascades[0].texel * shadowNormalTexels,
+                    sun.cascades[1].texel * shadowNormalTexels);
+    gl::glUniform2f(lit.uniform("shadowTexel"), 1.0f / (shadowMapSize * shadowCascades),
+                    1.0f / shadowMapSize);
+    gl::glUniform1f(lit.uniform("nearShadowReach"), nearShadowReach);
     gl::glUniform1f(lit.uniform("shadowFadeFrom"), shadowFadeFrom);
     gl::glUniform1f(lit.uniform("shadowReach"), shadowReach);
     gl::glUniform1i(lit.uniform("image"), 0);
     gl::glUniform1i(lit.uniform("shadowMap"), 1);
+}
+
+void SceneRenderer::drawWorld(const WorldFrame& frame) {
+    const platform::DrawList& list = frame.list;
+    gl::glEnable(GL_DEPTH_TEST);
+    gl::glDepthFunc(GL_LESS);
+    gl::glEnable(GL_CULL_FACE);
+    gl::glCullFace(GL_BACK);
+    // The view mirrors the scene's z axis, so faces wound counter-clockwise show clockwise.
+    gl::glFrontFace(GL_CW);
     gl::glActiveTexture(GL_TEXTURE1);
     gl::glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    const GLint colour = lit.uniform("colour");
-    const GLint textured = lit.uniform("textured");
-    const GLint emission = lit.uniform("emission");
-    const GLint offset = lit.uniform("uvOffset");
-    const GLint tiles = lit.uniform("tilesAlongLength");
-    // What stands first, then the ground and roads under it: the depth test then skips
-    // the ground's pixels that are hidden, before any of their shading is done.
-    for (const bool flat : {false, true}) {
-        for (const auto& batch : list.batches) {
-            if (batch.mesh->flat != flat) continue;
-            const platform::Material& material = *batch.material;
-            setVec3(colour, material.color);
-            setVec3(emission, material.emission);
-            gl::glUniform2f(offset, material.textureOffset.x, material.textureOffset.y);
-            gl::glUniform1f(tiles, batch.mesh->tilesAlongLength ? 1.0f : 0.0f);
-            const GlTexture& texture = textureFor(material.mainTexture);
-            gl::glUniform1i(textured, &texture != white_.get());
-            texture.bind(0);
-            meshFor(*batch.mesh).drawInstances(batch.models);
-            ++stats_.drawCalls;
+    // Back on the pictures' unit: a picture made on first use binds where it is made.
+    gl::glActiveTexture(GL_TEXTURE0);
+    const unsigned lamps = list.lamps.empty() ? 0u : byLamps;
+    // Each program's uniforms for the frame are set once, when it first draws.
+    std::set<const GlProgram*> ready;
+    const GlProgram* current = nullptr;
+    GLint colour = -1, emission = -1, offset = -1, tiles = -1;
+    // A pixel on something wholly past the shadows' reach looks nothing up: a software
+    // rasteriser would otherwise run every lookup for it. Within the reach first, as that is
+    // nearer; in each, what stands, then the ground and roads under it: the depth test then
+    // skips the ground's pixels that are hidden, before any of their shading is done.
+    for (const bool withinReach : {true, false}) {
+        if (withinReach && !settings_.shadows) continue;
+        for (const bool flat : {false, true}) {
+            for (const auto& batch : list.batches) {
+                if (batch.mesh->flat != flat) continue;
+                instances_.clear();
+                for (const glm::mat4& model : batch.models) {
+                    const float distance =
+                        glm::length(platform::Vec3(model[3]) - list.camera.eye) -
+                        platform::boundsRadius(model);
+                    if (!settings_.shadows || (distance < shadowReach) == withinReach)
+                        instances_.push_back(model);
+                }
+                if (instances_.empty()) continue;
+                const platform::Material& material = *batch.material;
+                const GlTexture& texture = textureFor(material.mainTexture);
+                const bool hasPicture = &texture != white_.get();
+                const GlProgram& lit = worldProgram((withinReach ? shadowed : 0u) | lamps |
+                                                    (hasPicture ? textured : 0u));
+                if (&lit != current) {
+                    current = &lit;
+                    lit.use();
+                    if (ready.insert(&lit).second) setFrameUniforms(lit, frame);
+                    colour = lit.uniform("colour");
+                    emission = lit.uniform("emission");
+                    offset = lit.uniform("uvOffset");
+                    tiles = lit.uniform("tilesAlongLength");
+                }
+                setVec3(colour, material.color);
+                setVec3(emission, material.emission);
+                if (hasPicture) {
+                    gl::glUniform2f(offset, material.textureOffset.x, material.textureOffset.y);
+                    gl::glUniform1f(tiles, batch.mesh->tilesAlongLength ? 1.0f : 0.0f);
+                    texture.bind(0);
+                }
+                meshFor(*batch.mesh).drawInstances(instances_);
+                ++stats_.drawCalls;
+            }
         }
     }
     gl::glFrontFace(GL_CCW);

@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/render/EdgeSmoothing.h"
 #include "app/render/GlMesh.h"
@@ -33,6 +35,11 @@ struct Fog {
     float end = 0.0f;
 };
 
+// The sun's views for the shadow map: near the eye, then the whole reach.
+struct SunShadows {
+    std::array<platform::ShadowFit, 2> cascades;
+};
+
 // What the last 3D pass drew.
 struct RenderStats {
     int drawCalls = 0;
@@ -61,10 +68,21 @@ public:
 private:
     const GlMesh& meshFor(const platform::MeshData& mesh);
     const GlTexture& textureFor(const std::string& name);
-    void drawShadows(const platform::DrawList& list, const glm::mat4& sun);
+    void drawShadows(const platform::DrawList& list, const SunShadows& sun);
     void drawSky(const platform::DrawList& list, const platform::Lighting& lighting);
-    void drawWorld(const platform::DrawList& list, const platform::Lighting& lighting,
-                   const Fog& fog, const platform::ShadowFit& sun);
+    // What every world program takes for the frame.
+    struct WorldFrame {
+        const platform::DrawList& list;
+        const platform::Lighting& lighting;
+        const Fog& fog;
+        const SunShadows& sun;
+        std::vector<platform::LampLight> lamps;  // the lamps that light it
+    };
+    // The world programs differ in what they are compiled with.
+    enum WorldFeature : unsigned { shadowed = 1, byLamps = 2, textured = 4 };
+    const GlProgram& worldProgram(unsigned features);
+    void setFrameUniforms(const GlProgram& lit, const WorldFrame& frame);
+    void drawWorld(const WorldFrame& frame);
     void setLamps(const GlProgram& lit, const std::vector<platform::LampLight>& lamps);
     void drawSparks(const platform::DrawList& list);
     void drawBillboards(const std::vector<const platform::Billboard*>& billboards);
@@ -72,14 +90,16 @@ private:
     RenderSettings settings_;
     RenderStats stats_;
     std::optional<platform::CameraView> camera_;
-    GlProgram lit_;
-    GlProgram litByLamps_;
+    GlDialect dialect_;
+    std::map<unsigned, std::unique_ptr<GlProgram>> worldPrograms_;
     GlProgram shadow_;
     GlProgram sky_;
     GlProgram sparks_;
     std::map<const platform::MeshData*, std::unique_ptr<GlMesh>> meshes_;
     std::map<std::string, std::unique_ptr<GlTexture>> textures_;
     std::unique_ptr<GlTexture> white_;
+    std::vector<glm::mat4> casters_;    // a batch's instances that cast into one map
+    std::vector<glm::mat4> instances_;  // a batch's instances that one world program draws
     GLuint shadowMap_ = 0;
     GLuint shadowFramebuffer_ = 0;
     GLuint screenQuad_ = 0;

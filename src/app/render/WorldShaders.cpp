@@ -5,7 +5,8 @@ namespace app::shaders {
 // Flat shading: the light a face gets from the sun is the same all over it, so it is worked
 // out once a vertex and handed to the face's pixels uninterpolated. The sky's and the ground's
 // light (the hemisphere) is darkened by the occlusion baked into the mesh's corners and
-// interpolated; so is the distance from the eye, which the fog and the shadows' reach take.
+// interpolated; so is the way from the eye, whose length the fog and the shadows' reach take
+// in each pixel (a distance interpolated across a large ground face would be far off).
 const char* const litVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
@@ -13,7 +14,8 @@ layout(location = 2) in mat4 model;
 layout(location = 6) in vec3 faceNormal;
 layout(location = 7) in float occlusion;
 uniform mat4 viewProjection;
-uniform mat4 sunViewProjection;
+uniform mat4 nearSunMap;
+uniform mat4 farSunMap;
 uniform vec2 uvOffset;
 uniform float tilesAlongLength;
 uniform vec3 eye;
@@ -21,20 +23,15 @@ uniform vec3 towardSun;
 uniform vec3 sunColour;
 uniform vec3 skyColour;
 uniform vec3 groundColour;
-uniform float shadowNormalOffset;
-#ifdef LAMPS
-out vec3 worldPosition;
-#endif
+uniform vec2 shadowNormalOffsets;  // near map, far map
 out vec2 textureUv;
-out vec3 sunMapPosition;
-out float eyeDistance;
+out vec3 nearMapPosition;
+out vec3 farMapPosition;
+out vec3 fromEye;
 out vec3 ambientLight;
 flat out vec3 sunLight;
 void main() {
     vec4 world = model * vec4(position, 1.0);
-#ifdef LAMPS
-    worldPosition = world.xyz;
-#endif
     // A tiling surface repeats its texture along its longer side, running the picture's
     // v axis that way (a road's markings follow the road whichever way it lies).
     float sx = length(model[0].xyz);
@@ -50,61 +47,66 @@ void main() {
     if (dot(normal, eye - world.xyz) < 0.0) normal = -normal;
     ambientLight = mix(groundColour, skyColour, 0.5 + 0.5 * normal.y) * occlusion;
     sunLight = sunColour * max(dot(normal, towardSun), 0.0);
-    eyeDistance = length(world.xyz - eye);
-    // Looked up a little off the surface, along its normal: no acne, and no gap between an
-    // object and its shadow as a larger depth bias would leave. The sun's view is
-    // orthographic: its map position is linear, so no divide per pixel.
-    vec3 offset = normal * shadowNormalOffset;
-    sunMapPosition = (sunViewProjection * vec4(world.xyz + offset, 1.0)).xyz * 0.5 + 0.5;
+    fromEye = world.xyz - eye;
+    // Looked up a little off the surface, along its normal, by a texel and a half of each map:
+    // no acne, and no gap between an object and its shadow as a larger depth bias would leave.
+    // The sun's view is orthographic: its map position is linear, so no divide per pixel.
+    nearMapPosition = (nearSunMap * vec4(world.xyz + normal * shadowNormalOffsets.x, 1.0)).xyz;
+    farMapPosition = (farSunMap * vec4(world.xyz + normal * shadowNormalOffsets.y, 1.0)).xyz;
     gl_Position = viewProjection * world;
 }
 )";
 
 // Compiled with SHADOWS defined when the shadow map is on; without, there is no lookup at all.
+// TEXTURED reads the material's picture; a plain colour reads nothing.
 // A face turned from the sun, or beyond the shadows' reach, looks nothing up either. With
 // LAMPS (a night level's program), the nearest lamps light pools round them, on whatever
 // lies in reach whichever way it faces: bright on the ground under a lamp, fading out.
 const char* const litFragment = R"(
 in vec2 textureUv;
-in vec3 sunMapPosition;
-in float eyeDistance;
+in vec3 nearMapPosition;
+in vec3 farMapPosition;
+in vec3 fromEye;
 in vec3 ambientLight;
 flat in vec3 sunLight;
 uniform vec3 colour;
 uniform vec3 emission;
 uniform sampler2D image;
-uniform bool textured;
 uniform vec3 fogColour;
 uniform float fogStart;
 uniform float fogEnd;
 #ifdef SHADOWS
 uniform sampler2DShadow shadowMap;
 uniform vec2 shadowTexel;
+uniform float nearShadowReach;
 uniform float shadowFadeFrom;
 uniform float shadowReach;
-// Two filtered comparisons (each weighs four texels) set diagonally apart: a soft edge over
-// three texels, not a stair; each further pair of taps costs a software rasteriser a tenth of
-// its frame.
-float sunlight() {
+// Within the near map's reach, the near map: its texels are under half the far one's. Four
+// filtered comparisons (each weighs four texels) on the corners of a texel round the point:
+// a tent over three texels, so an edge fades out smoothly instead of in stairs.
+float sunlight(float eyeDistance) {
     if (sunLight == vec3(0.0) || eyeDistance >= shadowReach) return 1.0;
-    vec3 p = sunMapPosition;
-    float lit = texture(shadowMap, vec3(p.xy + vec2(-0.75, -0.6) * shadowTexel, p.z)) +
-                texture(shadowMap, vec3(p.xy + vec2(0.75, 0.6) * shadowTexel, p.z));
+    vec3 p = eyeDistance < nearShadowReach ? nearMapPosition : farMapPosition;
+    vec2 d = 0.6 * shadowTexel;
+    float lit = texture(shadowMap, vec3(p.x - d.x, p.y - d.y, p.z)) +
+                texture(shadowMap, vec3(p.x + d.x, p.y - d.y, p.z)) +
+                texture(shadowMap, vec3(p.x - d.x, p.y + d.y, p.z)) +
+                texture(shadowMap, vec3(p.x + d.x, p.y + d.y, p.z));
     float fade = clamp((eyeDistance - shadowFadeFrom) / (shadowReach - shadowFadeFrom), 0.0, 1.0);
-    return mix(0.5 * lit, 1.0, fade);
+    return mix(0.25 * lit, 1.0, fade);
 }
 #else
-float sunlight() { return 1.0; }
+float sunlight(float eyeDistance) { return 1.0; }
 #endif
 #ifdef LAMPS
-in vec3 worldPosition;
+uniform vec3 eye;
 uniform int lampCount;
 uniform vec4 lamps[8];  // place and reach
 uniform vec3 lampColours[8];
 vec3 lampLight() {
     vec3 sum = vec3(0.0);
     for (int i = 0; i < lampCount; ++i) {
-        vec3 d = lamps[i].xyz - worldPosition;
+        vec3 d = lamps[i].xyz - (eye + fromEye);
         float near = max(0.0, 1.0 - dot(d, d) / (lamps[i].w * lamps[i].w));
         sum += lampColours[i] * (near * near);
     }
@@ -115,9 +117,12 @@ vec3 lampLight() { return vec3(0.0); }
 #endif
 out vec4 fragmentColour;
 void main() {
+    float eyeDistance = length(fromEye);
     vec3 albedo = colour;
-    if (textured) albedo *= texture(image, textureUv).rgb;
-    vec3 lit = albedo * (ambientLight + sunLight * sunlight() + lampLight()) + emission;
+#ifdef TEXTURED
+    albedo *= texture(image, textureUv).rgb;
+#endif
+    vec3 lit = albedo * (ambientLight + sunLight * sunlight(eyeDistance) + lampLight()) + emission;
     float fog = clamp((eyeDistance - fogStart) / (fogEnd - fogStart), 0.0, 1.0);
     fragmentColour = vec4(mix(lit, fogColour, fog * fog), 1.0);
 }

@@ -74,4 +74,20 @@ ShadowFit fitShadowMap(const CameraView& camera, const Vec3& towardSun, float re
     return fit;
 }
 
+float boundsRadius(const glm::mat4& model) {
+    return 0.5f * glm::length(Vec3(glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                                   glm::length(Vec3(model[2]))));
+}
+
+bool castsInto(const ShadowFit& fit, const Vec3& centre, float radius) {
+    const glm::mat4& m = fit.viewProjection;
+    const glm::vec4 p = m * glm::vec4(centre, 1.0f);
+    // The sun's lens is orthographic: each axis of the box scales the radius by its own row.
+    for (int axis = 0; axis < 3; ++axis) {
+        const float reach = radius * glm::length(Vec3(m[0][axis], m[1][axis], m[2][axis]));
+        if (std::abs(p[axis]) > 1.0f + reach) return false;
+    }
+    return true;
+}
+
 }  // namespace platform

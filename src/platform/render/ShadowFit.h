@@ -21,4 +21,11 @@ inline constexpr float shadowCeiling = 30.0f;
 // shadow edges do not crawl: the fit grows in whole steps and moves in whole texels.
 ShadowFit fitShadowMap(const CameraView& camera, const Vec3& towardSun, float reach, int mapSize);
 
+// The radius of the sphere round a unit mesh drawn with MODEL (scaled, turned and placed).
+float boundsRadius(const glm::mat4& model);
+
+// Whether a caster within the sphere at CENTRE of RADIUS can throw a shadow into the fitted
+// map: the sphere meets the map's box, which reaches toward the sun past what it shades.
+bool castsInto(const ShadowFit& fit, const Vec3& centre, float radius);
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -11,7 +12,6 @@ namespace {
 using platform::CameraView;
 using platform::Vec3;
 
-constexpr float reach = 60.0f;
 constexpr int mapSize = 1024;
 
 CameraView lookingAt(const Vec3& eye, const Vec3& target) {
@@ -44,10 +44,12 @@ TEST(ShadowFitTest, TheMapHoldsWhatTheCameraSeesAndWhatShadesIt) {
     const Case cases[] = {
         {"follow camera", {0, 5, -10}, {0, 1, 10}, glm::normalize(Vec3(0.45f, 0.85f, -0.3f))},
         {"level view, low sun", {3, 2, 0}, {40, 2, 30}, glm::normalize(Vec3(-0.8f, 0.3f, 0.2f))},
-        {"from above", {0, 40, 0}, {0, 0, 1}, Vec3(0, 1, 0)},
+        {"from above", {0, 12, 0}, {0, 0, 1}, Vec3(0, 1, 0)},
     };
+    // The near map over the first stretch of the view, the far one over the whole reach.
+    for (const float reach : {16.0f, 60.0f})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + ", reach " + std::to_string(reach));
         const CameraView camera = lookingAt(c.eye, c.target);
         const platform::ShadowFit fit =
             platform::fitShadowMap(camera, c.towardSun, reach, mapSize);
@@ -74,6 +76,7 @@ TEST(ShadowFitTest, TheMapHoldsWhatTheCameraSeesAndWhatShadesIt) {
 // A camera creeping along moves the map by whole texels and keeps their size, so a shadow's
 // edge stays put on screen instead of crawling.
 TEST(ShadowFitTest, TexelsStayPutWhileTheCameraMoves) {
+    constexpr float reach = 60.0f;
     const Vec3 sun = glm::normalize(Vec3(0.45f, 0.85f, -0.3f));
     const Vec3 post(4.0f, 0.0f, 12.0f);
     const platform::ShadowFit first =
@@ -86,6 +89,33 @@ TEST(ShadowFitTest, TexelsStayPutWhileTheCameraMoves) {
         EXPECT_NEAR(shift.x, std::round(shift.x), 1e-2f) << step;
         EXPECT_NEAR(shift.y, std::round(shift.y), 1e-2f) << step;
     }
+}
+
+// A caster counts where its sphere meets the map's box: over what the map shades, or up
+// toward the sun from it; one beside the box, or under the ground it shades, does not.
+TEST(ShadowFitTest, CastersAreThoseWhoseSphereMeetsTheMap) {
+    const Vec3 sun = glm::normalize(Vec3(0.45f, 0.85f, -0.3f));
+    const platform::ShadowFit fit =
+        platform::fitShadowMap(lookingAt({0, 5, -10}, {0, 1, 10}), sun, 16.0f, mapSize);
+    const glm::mat4 toWorld = glm::inverse(fit.viewProjection);
+    // A point given in the box's own terms: -1..1 across it, and from the sun's side (-1) to
+    // the far side (1) in depth.
+    auto at = [&](float x, float y, float z) { return Vec3(toWorld * glm::vec4(x, y, z, 1.0f)); };
+    const float metreAcross = 2.0f / (fit.texel * mapSize);
+    struct Caster {
+        const char* name;
+        Vec3 centre;
+        float radius;
+        bool casts;
+    } casters[] = {
+        {"in the middle", at(0, 0, 0.9f), 0.5f, true},
+        {"up toward the sun", at(0.5f, -0.5f, -0.9f), 0.5f, true},
+        {"beside the map", at(1.5f, 0, 0), 0.5f, false},
+        {"beside it but reaching in", at(1.0f + metreAcross, 0, 0), 1.5f, true},
+        {"below it, past the far side", at(0, 0.9f, 1.2f), 0.5f, false},
+    };
+    for (const Caster& c : casters)
+        EXPECT_EQ(platform::castsInto(fit, c.centre, c.radius), c.casts) << c.name;
 }
 
 }  // namespace
