@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/input/Input.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 // An event's first byte: its kind in the top three bits, a small number below.
 enum Kind : int { KeyDown, KeyUp, Axis, Tilt, Press, Release, Click, Other };
-enum OtherEvent : int { AdvertNotWatched, AdvertWatched, FrameRuns };
+enum OtherEvent : int { AdvertNotWatched, AdvertWatched, FrameRuns, StickGripped };
 constexpr int smallNumbers = 31;  // the low bits hold 0..30; 31 says a varint follows
 constexpr int runLength = 128;
 constexpr std::int64_t maxUnits = 3600 * 1200;  // an hour is longer than any frame
@@ -99,6 +100,17 @@ void FrameEncoder::tagged(int kind, const std::string& name) {
     if (added) out_.text(name);
 }
 
+void FrameEncoder::stick(const StickHeld& held) {
+    out_.byte(tag(Other, StickGripped));
+    auto [it, added] = names_.emplace(held.path, names_.size());
+    out_.varint(it->second);
+    if (added) out_.text(held.path);
+    // A finger slides: each grip is a small step from the one before on the same stick.
+    platform::StickGrip& last = grips_[it->second];
+    out_.signedVarint(held.grip.x - std::exchange(last.x, held.grip.x));
+    out_.signedVarint(held.grip.y - std::exchange(last.y, held.grip.y));
+}
+
 void FrameEncoder::event(const ReplayEvent& e) {
     using namespace platform::input;
     if (auto* key = std::get_if<KeyChanged>(&e))
@@ -124,6 +136,7 @@ void FrameEncoder::event(const ReplayEvent& e) {
                                                                    : Click;
         return tagged(kind, button->path);
     }
+    if (auto* held = std::get_if<StickHeld>(&e)) return stick(*held);
     const auto& advert = std::get<AdvertClosed>(e);
     out_.byte(tag(Other, advert.watched ? AdvertWatched : AdvertNotWatched));
 }
@@ -177,6 +190,10 @@ double FrameDecoder::timeStep(std::uint8_t code) {
 const std::string& FrameDecoder::name(std::uint8_t low) {
     std::size_t index = low;
     if (low == smallNumbers) index += in_.count();
+    return nameAt(index);
+}
+
+const std::string& FrameDecoder::nameAt(std::size_t index) {
     if (index < names_.size()) return names_[index];
     if (index > names_.size() || names_.size() == maxNames)
         throw BadReplay("a name is used before it is given");
@@ -184,6 +201,21 @@ const std::string& FrameDecoder::name(std::uint8_t low) {
     if (text.empty()) throw BadReplay("a key or button has no name");
     names_.push_back(std::move(text));
     return names_.back();
+}
+
+StickHeld FrameDecoder::stick() {
+    const std::size_t index = in_.count();
+    StickHeld held{nameAt(index), {}};
+    platform::StickGrip& last = grips_[index];
+    for (int* axis : {&last.x, &last.y}) {
+        const std::int64_t step = in_.signedVarint();
+        constexpr int rim = platform::StickGrip::steps;
+        if (step < -2 * rim || step > 2 * rim || std::abs(*axis + step) > rim)
+            throw BadReplay("a stick is held beyond its rim");
+        *axis += static_cast<int>(step);
+    }
+    held.grip = last;
+    return held;
 }
 
 void FrameDecoder::events(ReplayFrame& frame, std::size_t count) {
@@ -232,6 +264,10 @@ void FrameDecoder::events(ReplayFrame& frame, std::size_t count) {
                         throw BadReplay("a frame starts twice");
                     frame.before = std::move(heard);
                     heard.clear();
+                    continue;
+                }
+                if (low == StickGripped) {
+                    heard.emplace_back(stick());
                     continue;
                 }
                 if (low > AdvertWatched) throw BadReplay("an event of no known kind");

@@ -15,7 +15,7 @@ namespace app {
 // window steps such frames, see FrameClock), each a small change from the one before; a run
 // of frames that repeat the time step and carry no event takes one byte for up to 128 of
 // them. Key names and button paths are written the first time and numbered after that;
-// axes and tilt carry only the bits that changed.
+// axes and tilt carry only the bits that changed, a stick's grip its step from the last.
 class FrameEncoder {
 public:
     static constexpr double unitsPerSecond = FrameClock::unitsPerSecond;
@@ -28,6 +28,7 @@ private:
     void timeStep(double seconds, std::uint8_t& code);
     void event(const ReplayEvent& event);
     void tagged(int kind, const std::string& name);
+    void stick(const StickHeld& held);
     void flushRun();
 
     ByteWriter& out_;
@@ -38,6 +39,7 @@ private:
     std::unordered_map<std::string, std::size_t> names_;
     std::array<std::uint32_t, 4> axes_{};
     std::array<std::uint32_t, 3> tilt_{};
+    std::unordered_map<std::size_t, platform::StickGrip> grips_;  // by name
 };
 
 class FrameDecoder {
@@ -54,6 +56,8 @@ private:
     double timeStep(std::uint8_t code);
     void events(ReplayFrame& frame, std::size_t count);
     const std::string& name(std::uint8_t low);
+    const std::string& nameAt(std::size_t index);
+    StickHeld stick();
 
     ByteReader& in_;
     std::int64_t units_ = 20;
@@ -61,6 +65,7 @@ private:
     std::vector<std::string> names_;
     std::array<std::uint32_t, 4> axes_{};
     std::array<std::uint32_t, 3> tilt_{};
+    std::unordered_map<std::size_t, platform::StickGrip> grips_;
 };
 
 }  // namespace app

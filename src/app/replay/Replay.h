@@ -9,6 +9,7 @@
 #include "platform/input/InputEvent.h"
 #include "platform/store/PreferenceValue.h"
 #include "platform/ui/ButtonRecording.h"
+#include "platform/ui/UIStick.h"
 
 namespace app {
 
@@ -20,12 +21,17 @@ struct ButtonEvent {
     std::string path;
     platform::ButtonAction action;
 };
+// A finger took a new grip on a stick (or let go of it: the middle).
+struct StickHeld {
+    std::string path;
+    platform::StickGrip grip;
+};
 // A rewarded video closed, and whether it was watched to the end.
 struct AdvertClosed {
     bool watched;
 };
 using ReplayEvent = std::variant<platform::input::AxisMoved, platform::input::KeyChanged,
-                                 platform::input::Tilted, ButtonEvent, AdvertClosed>;
+                                 platform::input::Tilted, ButtonEvent, StickHeld, AdvertClosed>;
 
 struct ReplayFrame {
     double seconds = 0.0;             // the frame's time step, as the engine was given it

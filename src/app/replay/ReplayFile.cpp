@@ -14,7 +14,7 @@ namespace app {
 namespace {
 
 constexpr char magic[4] = {'R', 'C', 'R', 'P'};
-constexpr std::uint8_t formatVersion = 1;
+constexpr std::uint8_t formatVersion = 2;
 constexpr std::size_t headSize = 4 + 1 + 4;  // magic, format, payload length
 constexpr std::size_t checksumSize = 8;
 // Game time may start anywhere a run can reach, not where adding a frame overflows.

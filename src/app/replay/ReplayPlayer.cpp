@@ -69,11 +69,18 @@ void ReplayPlayer::apply(const ReplayEvent& event, platform::Input& input) {
         if (button->action == platform::ButtonAction::Click) ui->click();
         return;
     }
+    if (auto* held = std::get_if<StickHeld>(&event)) {
+        platform::SceneObject* object = findByPath(run_.engine(), held->path);
+        if (auto* stick = object ? object->getComponent<platform::UIStick>() : nullptr)
+            stick->hold(held->grip);
+        return;
+    }
     if (auto* advert = std::get_if<AdvertClosed>(&event)) return ads_.close(advert->watched);
     std::visit(
         [&](const auto& e) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(e)>, ButtonEvent> &&
-                          !std::is_same_v<std::decay_t<decltype(e)>, AdvertClosed>)
+            using E = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<E, AxisMoved> || std::is_same_v<E, KeyChanged> ||
+                          std::is_same_v<E, Tilted>)
                 input.apply(platform::InputEvent(e));
         },
         event);

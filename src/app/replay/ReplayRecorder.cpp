@@ -100,6 +100,10 @@ void ReplayRecorder::buttonActed(platform::UIButton& button, platform::ButtonAct
     hear(ButtonEvent{objectPath(button.object()), action});
 }
 
+void ReplayRecorder::stickHeld(platform::UIStick& stick, const platform::StickGrip& grip) {
+    hear(StickHeld{objectPath(stick.object()), grip});
+}
+
 void ReplayRecorder::availabilityAnswered(bool available) {
     if (recording_) recording_->advertAnswers.push_back(available);
 }

@@ -18,9 +18,10 @@ class GameRun;
 // from (the store, the class-level statics, game time; the random source is seeded afresh
 // and the seed kept), then each frame's time step and what reached the engine from outside,
 // where it entered: input events as step 1 applies them, buttons as fingers, keys and
-// scripts work them after the hit test, advert answers and outcomes. The recording is handed
-// to SAVE when the level's dialog shows and again when the level is left (or the run ends)
-// with more frames since, with the result line and digest of the state it ended in.
+// scripts work them after the hit test, the grips fingers take on sticks, advert answers and
+// outcomes. The recording is handed to SAVE when the level's dialog shows and again when the
+// level is left (or the run ends) with more frames since, with the result line and digest of
+// the state it ended in.
 class ReplayRecorder : public platform::FrameService,
                        public platform::InputRecorder,
                        public platform::ButtonRecorder,
@@ -47,6 +48,7 @@ public:
 
     void inputApplied(const platform::InputEvent& event) override;
     void buttonActed(platform::UIButton& button, platform::ButtonAction action) override;
+    void stickHeld(platform::UIStick& stick, const platform::StickGrip& grip) override;
     void availabilityAnswered(bool available) override;
     void rewardedClosed(bool watched) override;
 

@@ -15,10 +15,11 @@ UIStick* stickOf(UIButton* button) {
 }
 
 // Where the finger is as a share of the stick's radius from its middle.
-void steer(UIStick& stick, const UILayout& screen, float x, float y) {
+StickGrip gripOf(const UIStick& stick, const UILayout& screen, float x, float y) {
     const ScreenRect r = screen.rectOf(stick.object());
     const float radius = std::max(std::min(r.width(), r.height()) / 2.0f, 1.0f);
-    stick.follow((x - (r.left + r.right) / 2.0f) / radius, (y - (r.top + r.bottom) / 2.0f) / radius);
+    return UIStick::gripAt((x - (r.left + r.right) / 2.0f) / radius,
+                           (y - (r.top + r.bottom) / 2.0f) / radius);
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ void PointerInput::apply(const Event& event) {
             fingers_[event.finger] = Ref<UIButton>();
             grab(event.finger, under);
             if (UIStick* stick = stickOf(fingers_[event.finger].get()))
-                steer(*stick, screen, event.x, event.y);
+                hold(*stick, gripOf(*stick, screen, event.x, event.y));
             break;
         case Kind::Move: {
             auto it = fingers_.find(event.finger);
@@ -65,7 +66,7 @@ void PointerInput::apply(const Event& event) {
             UIButton* held = it->second.get();
             // A stick keeps its finger wherever it slides.
             if (UIStick* stick = stickOf(held)) {
-                steer(*stick, screen, event.x, event.y);
+                hold(*stick, gripOf(*stick, screen, event.x, event.y));
                 break;
             }
             if (held == under) break;
@@ -101,8 +102,14 @@ bool PointerInput::letGo(FingerId finger) {
     if (!held) return false;
     for (auto& [other, button] : fingers_)
         if (button.get() == held) return false;  // still held by another finger
-    if (UIStick* stick = stickOf(held)) stick->centre();
+    if (UIStick* stick = stickOf(held)) hold(*stick, {});
     return act(*held, ButtonAction::Release);
+}
+
+void PointerInput::hold(UIStick& stick, StickGrip grip) {
+    if (replaying_ || stick.grip() == grip) return;
+    stick.hold(grip);
+    if (recorder_) recorder_->stickHeld(stick, grip);
 }
 
 bool PointerInput::act(UIButton& button, ButtonAction action) {

@@ -11,6 +11,8 @@
 namespace platform {
 
 class UIButton;
+class UIStick;
+struct StickGrip;
 
 // The touch layer: every finger is its own pointer, and the mouse is one more finger.
 // Fingers press, hold and release the on-screen buttons through the same hit test the screen
@@ -20,8 +22,9 @@ class UIButton;
 // A finger that goes down on a button presses it; lifted over it, it clicks it. Sliding off a
 // held button releases it without a click; sliding onto a button that is held down (a pedal, a
 // gun) presses it. A button held by two fingers stays pressed until the last one lets go.
-// Fingers, keys and scripts all reach buttons through act(), the point a recording hears and
-// a replay takes over: while a replay plays, nothing else reaches a button.
+// Fingers, keys and scripts all reach buttons through act(), and fingers move sticks through
+// hold(): the points a recording hears and a replay takes over. While a replay plays, nothing
+// else reaches a button or a stick.
 class PointerInput : public FrameService {
 public:
     static constexpr const char* serviceName = "touch layer";
@@ -61,6 +64,7 @@ private:
     void grab(FingerId finger, UIButton* button);
     // Lets go of what FINGER holds; true when that released the button itself.
     bool letGo(FingerId finger);
+    void hold(UIStick& stick, StickGrip grip);
 
     const Engine& engine_;
     int width_ = 1280;

@@ -21,9 +21,19 @@ void UIStick::describe(ClassBuilder<UIStick>& c) {
     c.field("onHorizontal", &UIStick::onHorizontal_).field("onVertical", &UIStick::onVertical_);
 }
 
-void UIStick::follow(float x, float y) {
+StickGrip UIStick::gripAt(float x, float y) {
+    const float length = std::hypot(x, y);
+    if (!std::isfinite(length)) return {};
+    const float scale = (length > 1.0f ? 1.0f / length : 1.0f) * StickGrip::steps;
+    return {static_cast<int>(std::lround(x * scale)), static_cast<int>(std::lround(y * scale))};
+}
+
+void UIStick::hold(StickGrip grip) {
+    grip_ = grip;
+    float x = static_cast<float>(grip.x) / StickGrip::steps;
+    float y = static_cast<float>(grip.y) / StickGrip::steps;
     float length = std::hypot(x, y);
-    if (!std::isfinite(length)) x = y = length = 0.0f;
+    // Rounding (or a grip from elsewhere) may put it a little past the rim.
     if (length > 1.0f) {
         x /= length;
         y /= length;

@@ -6,6 +6,16 @@
 
 namespace platform {
 
+// Where a finger holds a stick: in whole steps of the stick's radius from its middle (y down,
+// as on screen), on the rim when the finger is beyond it. The knob has no other places, so a
+// recording keeps each exactly in a few bits.
+struct StickGrip {
+    static constexpr int steps = 256;  // to the radius
+    int x = 0;
+    int y = 0;
+    bool operator==(const StickGrip&) const = default;
+};
+
 // An on-screen stick. It sits on a button, which takes the finger; while the finger holds it,
 // the knob follows the finger within the stick's circle, and let go, it springs back to the
 // middle. Each axis runs its bindings with the knob's offset from the middle (-1 to 1, right
@@ -16,12 +26,14 @@ public:
     // Offsets nearer the middle than this read as the middle, so a resting thumb holds still.
     static constexpr float deadZone = 0.15f;
 
+    // The grip of a finger at X, Y as a share of the stick's radius from its middle.
+    static StickGrip gripAt(float x, float y);
+
     float x() const { return x_; }
     float y() const { return y_; }
-    // The finger at X, Y as a share of the stick's radius from its middle (y down, as on
-    // screen); beyond the rim the knob stays on it.
-    void follow(float x, float y);
-    void centre() { follow(0.0f, 0.0f); }
+    const StickGrip& grip() const { return grip_; }
+    void hold(StickGrip grip);
+    void centre() { hold({}); }
 
     void onDisable() override { centre(); }
 
@@ -29,6 +41,7 @@ private:
     void send(const std::vector<Binding>& bindings, float value);
     std::vector<Binding> onHorizontal_;
     std::vector<Binding> onVertical_;
+    StickGrip grip_;
     float x_ = 0.0f;
     float y_ = 0.0f;
 };

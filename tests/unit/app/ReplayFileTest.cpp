@@ -34,6 +34,11 @@ app::Replay sample() {
          {app::ButtonEvent{"Canvas/Pause", ButtonAction::Click}},
          {AxisMoved{"Horizontal", -0.75f}, Tilted{platform::Vec3(0.1f, -0.9f, 0.2f)}}});
     r.frames.push_back({0.0123456789, {}, {app::AdvertClosed{true}, app::AdvertClosed{false}}});
+    const std::string stick = "Canvas/SteerStick";
+    r.frames.push_back({1.0 / 60.0,
+                        {},
+                        {app::StickHeld{stick, {256, -3}}, app::StickHeld{stick, {-181, 181}},
+                         app::StickHeld{"Canvas/WalkStick", {0, -256}}}});
     r.frames.push_back({95.0 / 1200.0, {}, {}});  // a stall: no small change
     app::ReplayFrame busy{1.0 / 60.0, {}, {}};
     for (int i = 0; i < 40; ++i)  // more events than a header counts, more names than a tag holds
@@ -84,6 +89,10 @@ TEST(ReplayFile, EveryKindOfContentComesBackAsWritten) {
     EXPECT_EQ(std::get<AxisMoved>(mixed.during[0]).value, -0.75f);
     EXPECT_EQ(std::get<Tilted>(mixed.during[1]).acceleration, platform::Vec3(0.1f, -0.9f, 0.2f));
     EXPECT_TRUE(std::get<app::AdvertClosed>(back.frames[302].during[0]).watched);
+    const auto& sticks = back.frames[303].during;
+    EXPECT_EQ(std::get<app::StickHeld>(sticks[1]).path, "Canvas/SteerStick");
+    EXPECT_EQ(std::get<app::StickHeld>(sticks[1]).grip, (platform::StickGrip{-181, 181}));
+    EXPECT_EQ(std::get<app::StickHeld>(sticks[2]).grip, (platform::StickGrip{0, -256}));
     const auto& again = std::get<app::ButtonEvent>(back.frames.back().during[0]);
     EXPECT_EQ(again.path, "Panel/Button35");
     EXPECT_EQ(again.action, ButtonAction::Click);
@@ -133,7 +142,7 @@ TEST(ReplayFile, FilesThatAreNoReplayOfThisBuildAreRefusedWithTheReason) {
 
     // A later format, sealed as such.
     std::vector<std::uint8_t> later = good;
-    later[4] = 2;
+    later[4] = static_cast<std::uint8_t>(good[4] + 1);
     const std::uint64_t sum = app::checksum(std::span(later).first(later.size() - 8));
     for (int i = 0; i < 8; ++i)
         later[later.size() - 8 + i] = static_cast<std::uint8_t>(sum >> 8 * i);
