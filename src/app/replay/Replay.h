@@ -75,6 +75,9 @@ inline bool isLevelScene(const std::string& scene) {
 struct Replay {
     ReplayStart start;
     std::vector<ReplayFrame> frames;
+    // What reached the engine after the last frame and before the end was taken (a script's
+    // click between two frames, the last of them).
+    std::vector<ReplayEvent> afterLast;
     std::vector<bool> advertAnswers;  // each "is an advert available?", in the order asked
     ReplayEnd end;
 };

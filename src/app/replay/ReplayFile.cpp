@@ -14,7 +14,7 @@ namespace app {
 namespace {
 
 constexpr char magic[4] = {'R', 'C', 'R', 'P'};
-constexpr std::uint8_t formatVersion = 2;
+constexpr std::uint8_t formatVersion = 3;
 constexpr std::size_t headSize = 4 + 1 + 4;  // magic, format, payload length
 constexpr std::size_t checksumSize = 8;
 // Game time may start anywhere a run can reach, not where adding a frame overflows.
@@ -77,7 +77,7 @@ void writePayload(ByteWriter& out, const Replay& replay) {
     out.bits32(start.timeScale);
     writeStore(out, start);
     writeStatics(out, start);
-    FrameEncoder(out).write(replay.frames);
+    FrameEncoder(out).write(replay.frames, replay.afterLast);
     out.varint(replay.advertAnswers.size());
     for (std::size_t i = 0; i < replay.advertAnswers.size(); i += 8) {
         std::uint8_t packed = 0;
@@ -169,7 +169,9 @@ Replay readPayload(ByteReader& in, const std::string& build) {
         throw BadReplay("its time scale is out of range");
     readStore(in, start);
     readStatics(in, start);
-    replay.frames = FrameDecoder(in).read();
+    FrameDecoder frames(in);
+    replay.frames = frames.read();
+    replay.afterLast = frames.readAfterLast();
     const std::uint64_t answers = in.varint();
     if (answers > in.left() * 8) throw BadReplay("it counts more advert answers than it holds");
     std::uint8_t packed = 0;

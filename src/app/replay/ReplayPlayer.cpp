@@ -55,6 +55,8 @@ void ReplayPlayer::sceneUnloading() {
 }
 
 void ReplayPlayer::takeEnding(ReplayEndPoint at) {
+    if (at == ReplayEndPoint::FrameEnd)
+        for (const ReplayEvent& event : replay_.afterLast) apply(event, run_.input());
     ending_ = ReplayEnd{at, resultLine(run_.engine(), replay_.start), stateDigest(run_.engine())};
 }
 

@@ -70,18 +70,20 @@ void ReplayRecorder::sceneUnloading() {
     // Left by a button in the middle of a frame: that frame is the last, its state taken now.
     const bool leftInFrame = inFrame();
     if (leftInFrame) closeFrame();
-    if (recording_->frames.size() > framesSaved_)
+    if (recording_->frames.size() > framesSaved_ || !current_.before.empty())
         end(leftInFrame ? ReplayEndPoint::SceneLeft : ReplayEndPoint::FrameEnd);
     recording_.reset();
 }
 
 void ReplayRecorder::finish() {
-    if (recording_ && recording_->frames.size() > framesSaved_) end(ReplayEndPoint::FrameEnd);
+    if (recording_ && (recording_->frames.size() > framesSaved_ || !current_.before.empty()))
+        end(ReplayEndPoint::FrameEnd);
     recording_.reset();
 }
 
 void ReplayRecorder::end(ReplayEndPoint at) {
     Replay replay = *recording_;
+    if (at == ReplayEndPoint::FrameEnd) replay.afterLast = current_.before;
     replay.end = {at, resultLine(run_->engine(), replay.start), stateDigest(run_->engine())};
     framesSaved_ = replay.frames.size();
     save_(replay);

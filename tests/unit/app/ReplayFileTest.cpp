@@ -47,6 +47,8 @@ app::Replay sample() {
                              i % 2 ? ButtonAction::Press : ButtonAction::Release});
     r.frames.push_back(busy);
     r.frames.push_back({1.0 / 60.0, {}, {app::ButtonEvent{"Panel/Button35", ButtonAction::Click}}});
+    r.afterLast = {app::ButtonEvent{"Canvas/Pause", ButtonAction::Click},
+                   app::StickHeld{stick, {0, 0}}};
     r.advertAnswers = {true, false, false, true, true, true, false, true, false, true};
     r.end = {app::ReplayEndPoint::SceneLeft, "level 3: won 12.50 s 4 kills", 0x0123456789abcdefULL};
     return r;
@@ -96,6 +98,9 @@ TEST(ReplayFile, EveryKindOfContentComesBackAsWritten) {
     const auto& again = std::get<app::ButtonEvent>(back.frames.back().during[0]);
     EXPECT_EQ(again.path, "Panel/Button35");
     EXPECT_EQ(again.action, ButtonAction::Click);
+    ASSERT_EQ(back.afterLast.size(), 2u);
+    EXPECT_EQ(std::get<app::ButtonEvent>(back.afterLast[0]).path, "Canvas/Pause");
+    EXPECT_EQ(std::get<app::StickHeld>(back.afterLast[1]).grip, platform::StickGrip{});
     EXPECT_EQ(back.advertAnswers, original.advertAnswers);
     EXPECT_EQ(back.end.at, app::ReplayEndPoint::SceneLeft);
     EXPECT_EQ(back.end.resultLine, original.end.resultLine);
@@ -108,6 +113,23 @@ TEST(ReplayFile, IdleFramesCostAByteForEveryHundredAndTwentyEight) {
     const std::size_t withFrames = app::encodeReplay(idle).size();
     idle.frames.clear();
     EXPECT_LE(withFrames - app::encodeReplay(idle).size(), 36000 / 128 + 4);
+}
+
+// A window's frames on a busy machine: times that jump between a handful of values (as the
+// window probe's do), two frames to the byte.
+TEST(ReplayFile, FramesOfVaryingTimesCostHalfAByteEach) {
+    app::Replay busy = sample();
+    busy.frames.clear();
+    const std::size_t without = app::encodeReplay(busy).size();
+    const int units[] = {20, 21, 8, 39, 16, 19, 55, 10};
+    for (int i = 0; i < 36000; ++i)  // ten minutes
+        busy.frames.push_back({units[(i * 5 + i / 8) % 8] / 1200.0, {}, {}});
+    const std::size_t with = app::encodeReplay(busy).size();
+    EXPECT_LE(with - without, 36000 / 2 + 64);
+    const app::Replay back = decoded(app::encodeReplay(busy));
+    ASSERT_EQ(back.frames.size(), busy.frames.size());
+    for (std::size_t i = 0; i < back.frames.size(); ++i)
+        ASSERT_EQ(back.frames[i].seconds, busy.frames[i].seconds) << "frame " << i;
 }
 
 std::string refusal(const std::vector<std::uint8_t>& bytes, const std::string& forBuild = build) {
