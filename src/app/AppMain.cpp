@@ -72,7 +72,7 @@ int runApp(int argc, char** argv) {
             std::cout << usageText();
             return exit_code::ok;
         case CommandLine::Action::Scenario: {
-            ScenarioOptions options{assetsDir(), std::nullopt, line.verbose};
+            ScenarioOptions options{assetsDir(), std::nullopt, line.verbose, line.checkReplays};
             if (line.storeFile) options.storeFile = *line.storeFile;
             std::vector<std::filesystem::path> files(line.scenarioFiles.begin(),
                                                      line.scenarioFiles.end());

@@ -43,6 +43,8 @@ void parseScenario(Arguments& in, CommandLine& line) {
             optionsEnded = true;
         } else if (arg == "--verbose") {
             line.verbose = true;
+        } else if (arg == "--check-replays") {
+            line.checkReplays = true;
         } else if (auto store = in.valueOf("--store", arg)) {
             line.storeFile = *store;
         } else {
@@ -125,8 +127,9 @@ const char* usageText() {
            "      edges with a post pass);\n"
            "      --script plays a scenario script in it, --screenshot writes a PNG of the\n"
            "      frame at that time, stepping fixed 1/60 s frames, and quits\n"
-           "  robocar scenario [--store PATH] [--verbose] FILE...\n"
-           "      play scenario scripts headless; exit 0 all pass, 1 a failed expectation,\n"
+           "  robocar scenario [--store PATH] [--verbose] [--check-replays] FILE...\n"
+           "      play scenario scripts headless; exit 0 all pass, 1 a failed expectation\n"
+           "      (or with --check-replays a level's replay that did not end as played),\n"
            "      2 a script that cannot run, 3 the --store file was not written\n"
            "  robocar --headless --demo [--data-dir PATH]\n"
            "      play from the main menu through level 1 and back, printing each step;\n"

@@ -13,6 +13,7 @@ struct CommandLine {
     std::vector<std::string> scenarioFiles;
     std::optional<std::string> storeFile;  // scenario --store
     bool verbose = false;                  // scenario --verbose
+    bool checkReplays = false;             // scenario --check-replays
     std::optional<std::string> dataDir;    // --data-dir
     bool headless = false;                 // --headless (the demo; the autoplay without a window)
     int level = 1;                         // --autoplay --level N

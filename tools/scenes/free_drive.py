@@ -1,12 +1,13 @@
 """The free-drive variant of the gameplay scene: the garage vehicle chosen for play drives
-one level at a time, with the pause and end dialogs of the free-drive handler.
+one level at a time, with the pause and end dialogs of the free-drive handler (the end
+dialogs with "Watch replay").
 
 The cars carry their collision health; with no mission controller in this scene, the health
 reports a failure to the free-drive handler. A level is won at its finish gate and lost in
 a fall zone or when the health runs out. The cars take the missions' driving controls; a
 searchlight by the start keeps turned to the car in play."""
 
-from . import course, drive_controls, keys, layout, physics, thumbs, values
+from . import course, drive_controls, keys, layout, physics, replays, thumbs, values
 from .builder import IdBlock, SceneObject, call, ids_of, ref, scene, set_active
 from .shapes import Palette, camera, solid
 from .vehicles import body_height, garage_vehicle
@@ -93,10 +94,11 @@ def build():
                 handler_button("HomeButton", "Home", "HomeBtnClicked", home))
 
     next_place, restart, home = button_row(3)
-    complete = dialog(ids, "CompleteDialog", "Level complete!",
+    watch_complete, watch_fail = replays.watch_buttons()
+    complete = dialog(ids, "CompleteDialog", "Level complete!", watch_complete,
                       handler_button("NextButton", "Next", "NextBtnClicked", next_place),
                       *leave_buttons(restart, home))
-    fail = dialog(ids, "FailDialog", "Level failed!", *leave_buttons(*button_row(2)))
+    fail = dialog(ids, "FailDialog", "Level failed!", watch_fail, *leave_buttons(*button_row(2)))
     resume, restart, home = button_row(3)
     pause = dialog(ids, "PauseDialog", "Paused",
                    handler_button("ResumeButton", "Resume", "ResumeBtnClicked", resume),

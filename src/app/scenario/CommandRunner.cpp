@@ -300,10 +300,38 @@ private:
     const std::string& where_;
 };
 
+// What a line changes in the game besides the devices, fingers and buttons a replay keeps:
+// its word, or none.
+const char* reachIntoTheGame(const Command& command) {
+    using namespace command;
+    return std::visit(
+        [](const auto& c) -> const char* {
+            using C = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<C, Call>) return "call";
+            if constexpr (std::is_same_v<C, Set>) return "set";
+            if constexpr (std::is_same_v<C, Place>) return "place";
+            if constexpr (std::is_same_v<C, Spawn>) return "spawn";
+            if constexpr (std::is_same_v<C, StoreSet> || std::is_same_v<C, StoreClear>)
+                return "store";
+            if constexpr (std::is_same_v<C, ClockSet> || std::is_same_v<C, ClockAdvance>)
+                return "clock";
+            if constexpr (std::is_same_v<C, Seed>) return "seed";
+            if constexpr (std::is_same_v<C, Override>) return "override";
+            if constexpr (std::is_same_v<C, MapScene>) return "scenes";
+            return nullptr;
+        },
+        command);
+}
+
 }  // namespace
 
 std::optional<std::string> runCommand(ScenarioSession& session, const Command& command,
                                       std::ostream& out, const std::string& where) {
+    if (const char* reach = reachIntoTheGame(command)) {
+        const bool sceneData = std::holds_alternative<command::Override>(command) ||
+                               std::holds_alternative<command::MapScene>(command);
+        session.replays().reachedInto(where, reach, sceneData);
+    }
     Executor executor(session, out, where);
     return std::visit(executor, command);
 }

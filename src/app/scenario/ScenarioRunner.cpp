@@ -42,6 +42,8 @@ Result runFile(const ScenarioOptions& options, const std::filesystem::path& file
                 return Result::Failed;
             }
         }
+        if (options.checkReplays && session.replays().check(out, file.string()) > 0)
+            return Result::Failed;
         return Result::Passed;
     } catch (const ScriptError& error) {
         out << where(file, error.line() ? error.line() : line) << ": " << error.what() << '\n';

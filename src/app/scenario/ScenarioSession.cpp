@@ -9,13 +9,14 @@ namespace app {
 
 ScenarioSession::ScenarioSession(std::filesystem::path assetsDir, platform::PreferenceStore& store,
                                  bool echoLog)
-    : assetsDir_(std::move(assetsDir)), store_(store) {
+    : assetsDir_(std::move(assetsDir)), store_(store), replays_(assetsDir_) {
     log_.setEcho(echoLog);
     startRun();
 }
 
 void ScenarioSession::startRun() {
     run_ = std::make_unique<GameRun>(assetsDir_, store_, platform::LocalAds::Mode::Scripted);
+    replays_.attach(*run_);
     runFirstLine_ = log_.lines().size();
     for (auto& [name, fileBase] : sceneFiles_) engine().scenes().mapScene(name, fileBase);
     if (seed_) engine().random().seed(*seed_);
@@ -57,8 +58,11 @@ void ScenarioSession::seed(std::uint32_t seed) {
 }
 
 void ScenarioSession::runFrames(std::int64_t count) {
-    for (std::int64_t i = 0; i < count && !closed(); ++i)
+    for (std::int64_t i = 0; i < count && !closed(); ++i) {
         playFrame(engine(), frontEnd_, frameSeconds_);
+        // Headless only: in a window the replay would play unseen.
+        if (!frontEnd_) replays_.watchWanted();
+    }
 }
 
 void ScenarioSession::wait(double seconds) {

@@ -9,6 +9,7 @@
 
 #include "app/FrontEnd.h"
 #include "app/GameRun.h"
+#include "app/scenario/ScenarioReplays.h"
 #include "platform/core/Log.h"
 
 namespace app {
@@ -26,6 +27,7 @@ public:
     platform::LocalAds& ads() { return run_->ads(); }
     platform::PointerInput& pointers() { return run_->pointers(); }
     platform::Input& input() { return run_->input(); }
+    ScenarioReplays& replays() { return replays_; }
 
     // A new run of the app: statics reset, the store kept, no scene open.
     void restart();
@@ -72,6 +74,8 @@ private:
     };
     std::vector<FieldOverride> pendingOverrides_;
     std::optional<std::uint32_t> seed_;
+    // Hears every run, so it goes after them.
+    ScenarioReplays replays_;
     std::unique_ptr<GameRun> run_;
     FrontEnd* frontEnd_ = nullptr;
 };
