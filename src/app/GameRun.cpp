@@ -36,6 +36,7 @@ GameRun::GameRun(const std::filesystem::path& assetsDir, platform::PreferenceSto
     engine_.addService(input_);  // first: the frame starts with what the devices did
     engine_.addService(pointers_);
     input_.addListener(keys_);
+    pointers_.setCover(&advertCover_);
     if (adsInstead)
         engine_.addService(*adsInstead);
     else

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 
+#include "app/AdvertCover.h"
 #include "app/SaveOnPause.h"
 #include "game/PlayerSettings.h"
 #include "platform/ads/LocalAds.h"
@@ -39,6 +40,7 @@ private:
     platform::PreferenceStore& store_;
     platform::Input input_;
     platform::LocalAds ads_;
+    AdvertCover advertCover_{ads_};
     platform::Navigation navigation_;
     platform::PhysicsWorld physics_;
     game::PlayerSettings settings_;

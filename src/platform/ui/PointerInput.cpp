@@ -49,7 +49,21 @@ void PointerInput::sceneUnloading() {
     for (auto& [finger, held] : fingers_) held = Ref<UIButton>();
 }
 
+void PointerInput::applyCovered(const Event& event) {
+    // Fingers go down and slide on the cover; what they held before it came lets go, and the
+    // cover hears where each is lifted.
+    if (event.kind == Kind::Down) {
+        letGo(event.finger);
+        fingers_[event.finger] = Ref<UIButton>();
+    }
+    if (event.kind != Kind::Up) return;
+    letGo(event.finger);
+    fingers_.erase(event.finger);
+    cover_->lifted(layout(), event.x, event.y);
+}
+
 void PointerInput::apply(const Event& event) {
+    if (cover_ && cover_->covering()) return applyCovered(event);
     const UILayout screen = layout();
     UIButton* under = buttonAt(engine_, screen, event.x, event.y);
     switch (event.kind) {

@@ -14,6 +14,15 @@ class UIButton;
 class UIStick;
 struct StickGrip;
 
+// What may lie over every button (an advert): while it covers the screen it takes the
+// fingers, and a finger lifted there is its own to answer.
+class ScreenCover {
+public:
+    virtual ~ScreenCover() = default;
+    virtual bool covering() const = 0;
+    virtual void lifted(const UILayout& screen, float x, float y) = 0;
+};
+
 // The touch layer: every finger is its own pointer, and the mouse is one more finger.
 // Fingers press, hold and release the on-screen buttons through the same hit test the screen
 // is drawn by. The window and scripts queue what fingers do; it happens at the frame's first
@@ -48,6 +57,7 @@ public:
     // Works BUTTON as ACTION says; false when the button cannot take it (or a replay plays).
     bool act(UIButton& button, ButtonAction action);
     void setRecorder(ButtonRecorder* recorder) { recorder_ = recorder; }
+    void setCover(ScreenCover* cover) { cover_ = cover; }
     void setReplaying(bool replaying) { replaying_ = replaying; }
 
     void beginFrame(double realSeconds) override;
@@ -61,6 +71,7 @@ private:
         float x, y;
     };
     void apply(const Event& event);
+    void applyCovered(const Event& event);
     void grab(FingerId finger, UIButton* button);
     // Lets go of what FINGER holds; true when that released the button itself.
     bool letGo(FingerId finger);
@@ -72,6 +83,7 @@ private:
     std::vector<Event> queued_;
     std::map<FingerId, Ref<UIButton>> fingers_;  // every finger down, with what it holds
     ButtonRecorder* recorder_ = nullptr;
+    ScreenCover* cover_ = nullptr;
     bool replaying_ = false;
 };
 
