@@ -100,6 +100,7 @@ void renderHeaviestLevelFrame(benchmark::State& state) {
                 static_cast<double>(state.iterations());
     }
     state.counters["drawCalls"] = renderer.stats().drawCalls;
+    state.counters["uiDrawCalls"] = ui.drawCalls();
     state.counters["objectsDrawn"] = renderer.stats().objectsDrawn;
     state.counters["enemies"] = static_cast<double>(engine.findAllWithTag("Enemy").size());
 }

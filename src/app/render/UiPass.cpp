@@ -17,7 +17,6 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UILayout.h"
-#include "platform/ui/UIRect.h"
 #include "platform/ui/UIStick.h"
 #include "platform/ui/UIText.h"
 
@@ -81,21 +80,20 @@ UiPass::~UiPass() = default;
 void UiPass::draw(const platform::Engine& engine, const Viewport& viewport,
                   const platform::CameraView* camera) {
     const platform::UILayout layout(viewport.width, viewport.height);
+    drawn_.find(engine);
     batch_.begin(viewport.width, viewport.height);
-    if (camera) drawFloatingBars(sprites_, batch_, engine, *camera, layout);
-    for (const auto& object : engine.objects())
-        if (object->getComponent<platform::UIRect>() && object->activeInHierarchy())
-            drawObject(engine, *object, layout);
+    if (camera) drawFloatingBars(sprites_, batch_, drawn_.floating, *camera, layout);
+    for (const platform::SceneObject* object : drawn_.widgets) drawObject(*object, layout);
     if (auto* ads = engine.service<platform::LocalAds>())
         drawAdverts(sprites_, text_, batch_, *ads, layout);
     if (auto* store = engine.service<platform::PreferenceStore>())
         drawSaveFailureNotice(text_, batch_, *store, layout);
     if (auto* bar = engine.service<ReplayBar>()) bar->draw(text_, batch_, layout);
     batch_.end();
+    text_.endFrame();
 }
 
-void UiPass::drawObject(const platform::Engine& engine, const platform::SceneObject& object,
-                        const platform::UILayout& layout) {
+void UiPass::drawObject(const platform::SceneObject& object, const platform::UILayout& layout) {
     const float scale = layout.scale();
     const ButtonLook look = lookOf(owningButton(object), scale);
     const ScreenRect rect = sunk(layout.rectOf(object), look.sink);
@@ -112,12 +110,12 @@ void UiPass::drawObject(const platform::Engine& engine, const platform::SceneObj
         sprites_.draw("stick_knob", knobOf(*stick, rect), {1, 1, 1, 1}, 1.0f, scale);
     if (auto* minimap = object.getComponent<platform::MinimapOverlay>();
         minimap && minimap->enabled())
-        drawMinimap(sprites_, batch_, engine, *minimap, rect, scale);
+        drawMinimap(sprites_, batch_, drawn_.minimap, *minimap, rect, scale);
     if (auto* label = object.getComponent<platform::UIText>();
         label && label->enabled() && text_.font()) {
         const Rgba colour{label->color.x, label->color.y, label->color.z, 1.0f};
-        text_.draw(batch_, platform::placeLabel(*text_.font(), *label, rect, scale),
-                   times(colour, look.textTint));
+        text_.drawText(batch_, label->text, platform::labelPixelSize(*label, scale), label->align,
+                       rect, times(colour, look.textTint));
     }
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/render/GlShader.h"
+#include "app/render/ui/DrawnObjects.h"
 #include "app/render/ui/QuadBatch.h"
 #include "app/render/ui/SpriteBook.h"
 #include "app/render/ui/TextDrawer.h"
@@ -24,7 +25,7 @@ struct Viewport {
 // Everything drawn over the 3D view: the images that float over the world (seen from CAMERA,
 // the 3D pass's), the scene's UI in scene order (later on top), then the adverts, then the
 // notice that saving failed. The frame draws it once, after the 3D pass, with depth testing
-// off.
+// off, in a draw call or a few.
 class UiPass {
 public:
     explicit UiPass(GlDialect dialect);
@@ -34,13 +35,15 @@ public:
 
     void draw(const platform::Engine& engine, const Viewport& viewport,
               const platform::CameraView* camera = nullptr);
+    // The last frame's draw calls.
+    int drawCalls() const { return batch_.drawCalls(); }
 
 private:
-    void drawObject(const platform::Engine& engine, const platform::SceneObject& object,
-                    const platform::UILayout& layout);
+    void drawObject(const platform::SceneObject& object, const platform::UILayout& layout);
     QuadBatch batch_;
     TextDrawer text_;
     SpriteBook sprites_;
+    DrawnObjects drawn_;
 };
 
 }  // namespace app

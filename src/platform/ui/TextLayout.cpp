@@ -66,9 +66,12 @@ PlacedText placeText(const Font& font, std::string_view text, float pixelSize, T
     return placed;
 }
 
+float labelPixelSize(const UIText& label, float scale) {
+    return std::max(1.0f, std::round(label.fontSize * scale));
+}
+
 PlacedText placeLabel(const Font& font, const UIText& label, const ScreenRect& rect, float scale) {
-    const float pixelSize = std::max(1.0f, std::round(label.fontSize * scale));
-    return placeText(font, label.text, pixelSize, label.align, rect);
+    return placeText(font, label.text, labelPixelSize(label, scale), label.align, rect);
 }
 
 }  // namespace platform

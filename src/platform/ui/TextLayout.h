@@ -34,7 +34,9 @@ struct PlacedText {
 };
 PlacedText placeText(const Font& font, std::string_view text, float pixelSize, TextAlign align,
                      const ScreenRect& rect);
-// A label at its size on a screen of SCALE (screen pixels per reference pixel), whole pixels.
+// A label's size on a screen of SCALE (screen pixels per reference pixel), whole pixels.
+float labelPixelSize(const UIText& label, float scale);
+// A label at that size.
 PlacedText placeLabel(const Font& font, const UIText& label, const ScreenRect& rect, float scale);
 
 }  // namespace platform

@@ -5,12 +5,10 @@
 
 #include "app/render/ui/QuadBatch.h"
 #include "app/render/ui/SpriteBook.h"
-#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UILayout.h"
-#include "platform/ui/UIRect.h"
 
 namespace app {
 
@@ -57,22 +55,20 @@ std::optional<FloatingBarPlace> floatingBarPlace(const platform::CameraView& cam
     return FloatingBarPlace{{x - width / 2, y - height, x + width / 2, y}, clip.z / clip.w};
 }
 
-void drawFloatingBars(SpriteBook& sprites, QuadBatch& batch, const platform::Engine& engine,
+void drawFloatingBars(SpriteBook& sprites, QuadBatch& batch,
+                      const std::vector<const platform::SceneObject*>& objects,
                       const platform::CameraView& camera, const platform::UILayout& layout) {
-    for (const auto& owned : engine.objects()) {
-        const platform::SceneObject& object = *owned;
-        const auto* image = object.getComponent<platform::UIImage>();
-        if (!image || !image->enabled() || object.getComponent<platform::UIRect>() ||
-            !object.activeInHierarchy())
-            continue;
+    for (const platform::SceneObject* object : objects) {
+        const auto* image = object->getComponent<platform::UIImage>();
+        if (!image || !image->enabled()) continue;
         const Rgba tint{image->color.x, image->color.y, image->color.z, image->alpha};
         if (sprites.isIcon(image->sprite)) {
             batch.setDepth(std::nullopt);
-            if (const auto rect = floatingIconPlace(camera, object.position(), layout))
+            if (const auto rect = floatingIconPlace(camera, object->position(), layout))
                 sprites.draw(image->sprite, *rect, tint, 1.0f, layout.scale());
             continue;
         }
-        const auto place = floatingBarPlace(camera, object.position(), layout);
+        const auto place = floatingBarPlace(camera, object->position(), layout);
         if (!place) continue;
         batch.setDepth(place->depth);
         sprites.draw(image->sprite, place->rect, tint, image->fill(), layout.scale());

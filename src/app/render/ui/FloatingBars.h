@@ -1,12 +1,13 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/ui/UILayout.h"
 
 namespace platform {
-class Engine;
 struct CameraView;
+class SceneObject;
 }  // namespace platform
 
 namespace app {
@@ -31,7 +32,9 @@ std::optional<FloatingBarPlace> floatingBarPlace(const platform::CameraView& cam
                                                  const platform::Vec3& at,
                                                  const platform::UILayout& layout);
 
-void drawFloatingBars(SpriteBook& sprites, QuadBatch& batch, const platform::Engine& engine,
+// Draws the images of OBJECTS, the scene's active objects with an image and no UI rectangle.
+void drawFloatingBars(SpriteBook& sprites, QuadBatch& batch,
+                      const std::vector<const platform::SceneObject*>& objects,
                       const platform::CameraView& camera, const platform::UILayout& layout);
 
 }  // namespace app

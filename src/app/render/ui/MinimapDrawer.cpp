@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/packages/MinimapMarker.h"
 #include "platform/packages/MinimapOverlay.h"
@@ -90,9 +89,9 @@ int layerOf(MinimapKind kind) {
     return 3;
 }
 
-void drawLevel(SpriteBook& sprites, QuadBatch& batch, const platform::Engine& engine,
-               const MapFrame& map, float scale) {
-    const auto shapes = engine.findComponents<platform::MinimapShape>();
+void drawLevel(SpriteBook& sprites, QuadBatch& batch,
+               const std::vector<const platform::MinimapShape*>& shapes, const MapFrame& map,
+               float scale) {
     const float mark = 22.0f * scale;
     for (int layer = 0; layer <= 3; ++layer)
         for (const auto* shape : shapes) {
@@ -111,7 +110,7 @@ void drawLevel(SpriteBook& sprites, QuadBatch& batch, const platform::Engine& en
 
 }  // namespace
 
-void drawMinimap(SpriteBook& sprites, QuadBatch& batch, const platform::Engine& engine,
+void drawMinimap(SpriteBook& sprites, QuadBatch& batch, const MinimapPieces& pieces,
                  const platform::MinimapOverlay& minimap, const platform::ScreenRect& rect,
                  float scale) {
     sprites.draw("minimap", rect, {1, 1, 1, 1}, 1.0f, scale);
@@ -123,10 +122,10 @@ void drawMinimap(SpriteBook& sprites, QuadBatch& batch, const platform::Engine& 
                        radius / rangeMetres};
     batch.setClip(platform::ScreenRect{rect.left + inset, rect.top + inset, rect.right - inset,
                                        rect.bottom - inset});
-    drawLevel(sprites, batch, engine, map, scale);
+    drawLevel(sprites, batch, pieces.shapes, map, scale);
     batch.setClip(std::nullopt);
     const float mark = 16.0f * scale;
-    for (auto* marker : engine.findComponents<platform::MinimapMarker>()) {
+    for (const auto* marker : pieces.markers) {
         if (!marker->markerActive || !marker->enabled()) continue;
         Point at = minus(map.at(marker->object().position()), {map.cx, map.cy});
         const float length = std::hypot(at.x, at.y);

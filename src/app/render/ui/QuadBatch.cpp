@@ -1,5 +1,7 @@
 #include "app/render/ui/QuadBatch.h"
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -18,6 +20,7 @@ void main() {
 }
 )";
 
+// Picture and tint are both premultiplied by their alpha.
 const char* fragmentSource = R"(
 in vec2 uv;
 in vec4 shade;
@@ -28,17 +31,58 @@ void main() { colour = texture(image, uv) * shade; }
 
 constexpr int floatsPerVertex = 9;
 
-platform::TextureImage whitePixel() {
-    platform::TextureImage image(1, 1);
-    for (auto& channel : image.rgba) channel = 255;
-    return image;
+using Point = QuadBatch::Point;
+
+Rgba premultipliedTint(const Rgba& tint) {
+    return {tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a};
+}
+
+// One step of cutting a convex polygon: what lies on the kept side of a line.
+template <class Inside, class Cross>
+void keep(ClippedShape& shape, Inside inside, Cross cross) {
+    ClippedShape out;
+    for (int i = 0; i < shape.count; ++i) {
+        const Point a = shape.corners[static_cast<std::size_t>(i)];
+        const Point b = shape.corners[static_cast<std::size_t>((i + 1) % shape.count)];
+        const bool aIn = inside(a), bIn = inside(b);
+        if (aIn) out.corners[static_cast<std::size_t>(out.count++)] = a;
+        if (aIn != bIn) out.corners[static_cast<std::size_t>(out.count++)] = cross(a, b);
+    }
+    shape = out;
+}
+
+Point crossAtX(Point a, Point b, float x) {
+    const float t = (x - a.x) / (b.x - a.x);
+    return {x, a.y + (b.y - a.y) * t};
+}
+
+Point crossAtY(Point a, Point b, float y) {
+    const float t = (y - a.y) / (b.y - a.y);
+    return {a.x + (b.x - a.x) * t, y};
 }
 
 }  // namespace
 
-QuadBatch::QuadBatch(GlDialect dialect)
-    : program_(dialect, vertexSource, fragmentSource),
-      white_(whitePixel(), GlTexture::Wrap::Clamp, false) {
+ClippedShape clipToRect(const std::array<Point, 4>& quad, const platform::ScreenRect& rect) {
+    ClippedShape shape;
+    std::copy(quad.begin(), quad.end(), shape.corners.begin());
+    shape.count = 4;
+    keep(
+        shape, [&](Point p) { return p.x >= rect.left; },
+        [&](Point a, Point b) { return crossAtX(a, b, rect.left); });
+    keep(
+        shape, [&](Point p) { return p.x <= rect.right; },
+        [&](Point a, Point b) { return crossAtX(a, b, rect.right); });
+    keep(
+        shape, [&](Point p) { return p.y >= rect.top; },
+        [&](Point a, Point b) { return crossAtY(a, b, rect.top); });
+    keep(
+        shape, [&](Point p) { return p.y <= rect.bottom; },
+        [&](Point a, Point b) { return crossAtY(a, b, rect.bottom); });
+    return shape;
+}
+
+QuadBatch::QuadBatch(GlDialect dialect) : program_(dialect, vertexSource, fragmentSource) {
     gl::glGenVertexArrays(1, &vertexArray_);
     gl::glBindVertexArray(vertexArray_);
     gl::glGenBuffers(1, &buffer_);
@@ -62,7 +106,7 @@ QuadBatch::~QuadBatch() {
 }
 
 void QuadBatch::begin(int viewportWidth, int viewportHeight) {
-    viewportHeight_ = viewportHeight;
+    drawCalls_ = 0;
     program_.use();
     gl::glUniform1i(program_.uniform("image"), 0);
     gl::glUniform2f(viewportUniform_, static_cast<float>(viewportWidth),
@@ -70,55 +114,68 @@ void QuadBatch::begin(int viewportWidth, int viewportHeight) {
     gl::glDisable(GL_DEPTH_TEST);
     gl::glDisable(GL_CULL_FACE);
     gl::glEnable(GL_BLEND);
-    gl::glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl::glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::glBindVertexArray(vertexArray_);
     gl::glBindBuffer(GL_ARRAY_BUFFER, buffer_);
 }
 
-void QuadBatch::add(const GlTexture* texture, const platform::ScreenRect& where, const Rgba& tint,
+void QuadBatch::usePage(int page) {
+    if (page == page_) return;
+    flush();
+    page_ = page;
+}
+
+void QuadBatch::vertex(Point at, float u, float v, const Rgba& tint) {
+    vertices_.insert(vertices_.end(),
+                     {at.x, at.y, depth_.value_or(0.0f), u, v, tint.r, tint.g, tint.b, tint.a});
+}
+
+void QuadBatch::add(const AtlasPart* picture, const platform::ScreenRect& where, const Rgba& tint,
                     const TextureRect& part) {
-    const GlTexture* wanted = texture ? texture : &white_;
-    if (wanted != texture_) {
-        flush();
-        texture_ = wanted;
+    if (picture) usePage(picture->page);
+    const TextureRect whole = picture ? picture->uv : atlas_.white(page_);
+    // The part, in the page's coordinates.
+    auto u = [&](float t) { return whole.u0 + (whole.u1 - whole.u0) * t; };
+    auto v = [&](float t) { return whole.v0 + (whole.v1 - whole.v0) * t; };
+    float u0 = u(part.u0), v0 = v(part.v0), u1 = u(part.u1), v1 = v(part.v1);
+    platform::ScreenRect r = where;
+    if (clip_) {
+        // Cut to the clip, the picture cut with it.
+        const platform::ScreenRect& c = *clip_;
+        const float w = where.width(), h = where.height();
+        if (w <= 0.0f || h <= 0.0f) return;
+        r = {std::max(where.left, c.left), std::max(where.top, c.top),
+             std::min(where.right, c.right), std::min(where.bottom, c.bottom)};
+        if (r.width() <= 0.0f || r.height() <= 0.0f) return;
+        const float du = u1 - u0, dv = v1 - v0;
+        u1 = u0 + du * (r.right - where.left) / w;
+        u0 += du * (r.left - where.left) / w;
+        v1 = v0 + dv * (r.bottom - where.top) / h;
+        v0 += dv * (r.top - where.top) / h;
     }
-    const float z = depth_.value_or(0.0f);
-    const float x0 = where.left, y0 = where.top, x1 = where.right, y1 = where.bottom;
-    auto corner = [&](float x, float y, float u, float v) {
-        vertices_.insert(vertices_.end(), {x, y, z, u, v, tint.r, tint.g, tint.b, tint.a});
-    };
-    corner(x0, y0, part.u0, part.v0);
-    corner(x1, y0, part.u1, part.v0);
-    corner(x0, y1, part.u0, part.v1);
-    corner(x1, y0, part.u1, part.v0);
-    corner(x1, y1, part.u1, part.v1);
-    corner(x0, y1, part.u0, part.v1);
+    const Rgba shade = premultipliedTint(tint);
+    vertex({r.left, r.top}, u0, v0, shade);
+    vertex({r.right, r.top}, u1, v0, shade);
+    vertex({r.left, r.bottom}, u0, v1, shade);
+    vertex({r.right, r.top}, u1, v0, shade);
+    vertex({r.right, r.bottom}, u1, v1, shade);
+    vertex({r.left, r.bottom}, u0, v1, shade);
 }
 
 void QuadBatch::addShape(const std::array<Point, 4>& corners, const Rgba& tint) {
-    if (texture_ != &white_) {
-        flush();
-        texture_ = &white_;
+    const TextureRect white = atlas_.white(page_);
+    const Rgba shade = premultipliedTint(tint);
+    ClippedShape shape;
+    if (clip_) {
+        shape = clipToRect(corners, *clip_);
+    } else {
+        std::copy(corners.begin(), corners.end(), shape.corners.begin());
+        shape.count = 4;
     }
-    const float z = depth_.value_or(0.0f);
-    auto corner = [&](const Point& p) {
-        vertices_.insert(vertices_.end(), {p.x, p.y, z, 0.5f, 0.5f, tint.r, tint.g, tint.b, tint.a});
-    };
-    for (int i : {0, 1, 2, 0, 2, 3}) corner(corners[static_cast<std::size_t>(i)]);
-}
-
-void QuadBatch::setClip(std::optional<platform::ScreenRect> clip) {
-    flush();
-    clipped_ = clip.has_value();
-    if (!clip) {
-        gl::glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    gl::glEnable(GL_SCISSOR_TEST);
-    // GL counts rows from the foot of the window.
-    gl::glScissor(static_cast<GLint>(clip->left),
-                  static_cast<GLint>(static_cast<float>(viewportHeight_) - clip->bottom),
-                  static_cast<GLsizei>(clip->width()), static_cast<GLsizei>(clip->height()));
+    // A fan from the first corner.
+    for (int i = 1; i + 1 < shape.count; ++i)
+        for (int k : {0, i, i + 1})
+            vertex(shape.corners[static_cast<std::size_t>(k)], white.u0, white.v0, shade);
 }
 
 void QuadBatch::setDepth(std::optional<float> depth) {
@@ -138,19 +195,19 @@ void QuadBatch::setDepth(std::optional<float> depth) {
 }
 
 void QuadBatch::flush() {
-    if (vertices_.empty() || !texture_) return;
-    texture_->bind(0);
+    if (vertices_.empty()) return;
+    atlas_.bind(page_);
     gl::glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
                      vertices_.data(), GL_STREAM_DRAW);
     gl::glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / floatsPerVertex));
+    ++drawCalls_;
     vertices_.clear();
 }
 
 void QuadBatch::end() {
     setDepth(std::nullopt);
-    if (clipped_) setClip(std::nullopt);
+    clip_.reset();
     flush();
-    texture_ = nullptr;
     gl::glBindVertexArray(0);
     gl::glDisable(GL_BLEND);
 }

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "app/render/GlShader.h"
-#include "app/render/GlTexture.h"
 #include "app/render/ui/Quad.h"
+#include "app/render/ui/UiAtlas.h"
 #include "platform/ui/UILayout.h"
 
 namespace app {
 
-// Many tinted quads of one texture in one draw call: what text (a quad per glyph, and again
-// for its outline) and the UI's panels are drawn with. Quads queue until the texture changes
-// or the pass ends; later quads cover earlier ones.
+// The UI's tinted quads, drawn from its one atlas: quads queue until the atlas page or the
+// depth test changes, or the pass ends, so a screen is a draw call or a few. Later quads
+// cover earlier ones.
 class QuadBatch {
 public:
     explicit QuadBatch(GlDialect dialect);
@@ -20,35 +20,52 @@ public:
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
 
+    UiAtlas& atlas() { return atlas_; }
+
     void begin(int viewportWidth, int viewportHeight);
-    // TEXTURE none draws the tint alone.
-    void add(const GlTexture* texture, const platform::ScreenRect& where, const Rgba& tint,
+    // PART of PICTURE (0..1 within it) stretched over WHERE; no picture draws the tint alone.
+    void add(const AtlasPart* picture, const platform::ScreenRect& where, const Rgba& tint,
              const TextureRect& part = {});
-    // A plain quad of any shape: its corners in order round it, in screen pixels.
+    // A plain quad of any convex shape: its corners in order round it, in screen pixels.
     struct Point {
         float x, y;
     };
     void addShape(const std::array<Point, 4>& corners, const Rgba& tint);
-    // From here on only what falls inside CLIP is drawn; none draws everywhere again.
-    void setClip(std::optional<platform::ScreenRect> clip);
+    // From here on only what falls inside CLIP is drawn; none draws everywhere again. Quads
+    // are cut to it as they come, so a clip costs no draw call.
+    void setClip(std::optional<platform::ScreenRect> clip) { clip_ = clip; }
     // From here on quads stand at DEPTH (a depth in the scene's normalised device
     // coordinates) and are hidden where the scene drew something nearer; none puts them back
     // over everything.
     void setDepth(std::optional<float> depth);
     void end();
 
+    // Draw calls since begin(), for the render benchmark.
+    int drawCalls() const { return drawCalls_; }
+
 private:
+    void usePage(int page);
+    void vertex(Point at, float u, float v, const Rgba& premultipliedTint);
     void flush();
     GlProgram program_;
-    GlTexture white_;
+    UiAtlas atlas_;
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
     GLint viewportUniform_ = -1;
-    const GlTexture* texture_ = nullptr;
+    int page_ = 0;
     std::optional<float> depth_;
-    bool clipped_ = false;
-    int viewportHeight_ = 0;
+    std::optional<platform::ScreenRect> clip_;
+    int drawCalls_ = 0;
     std::vector<float> vertices_;
 };
+
+// The part of a convex quad inside a rectangle: a convex polygon of up to eight corners, in
+// the quad's order round it; none when the quad lies wholly outside.
+struct ClippedShape {
+    std::array<QuadBatch::Point, 8> corners{};
+    int count = 0;
+};
+ClippedShape clipToRect(const std::array<QuadBatch::Point, 4>& quad,
+                        const platform::ScreenRect& rect);
 
 }  // namespace app

@@ -1,12 +1,23 @@
 #include "app/render/ui/SpriteBook.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "app/render/ui/PictureScaling.h"
 #include "platform/core/Log.h"
 
 namespace app {
 
 using platform::ScreenRect;
+
+namespace {
+
+// A picture is kept at sizes a quarter halving apart, so the one drawn is at most 2^(1/4)
+// times the size it covers, which linear sampling shrinks cleanly.
+constexpr float stepsPerHalving = 4.0f;
+constexpr int smallestStep = 40;
+
+}  // namespace
 
 Rgba barColour(float fill) {
     if (fill > 0.5f) return {0.25f + (1.0f - fill) * 1.3f, 0.85f, 0.3f, 1.0f};
@@ -14,13 +25,31 @@ Rgba barColour(float fill) {
     return {0.95f, 0.2f, 0.15f, 1.0f};
 }
 
-const SpriteBook::Entry& SpriteBook::entry(const std::string& sprite) {
+SpriteBook::Entry& SpriteBook::entry(const std::string& sprite) {
     auto found = entries_.find(sprite);
     if (found != entries_.end()) return found->second;
-    Entry made{spriteLook(sprite), nullptr};
+    Entry made{spriteLook(sprite), {}, {}};
     if (!made.look.known) platform::logLine("no look for the sprite '" + sprite + "': drawn plain");
-    made.texture = std::make_unique<GlTexture>(made.look.image, GlTexture::Wrap::Clamp, true);
+    made.premultiplied = premultiplied(made.look.image);
     return entries_.emplace(sprite, std::move(made)).first->second;
+}
+
+const AtlasPart& SpriteBook::pictureAt(Entry& e, float share) {
+    const int step =
+        share >= 1.0f || share <= 0.0f
+            ? 0
+            : std::min(smallestStep,
+                       static_cast<int>(std::floor(-stepsPerHalving * std::log2(share))));
+    auto found = e.shrinks.find(step);
+    if (found != e.shrinks.end()) return found->second;
+    const platform::TextureImage& painted = e.premultiplied;
+    const float factor = std::exp2(-static_cast<float>(step) / stepsPerHalving);
+    auto side = [factor](int pixels) {
+        return static_cast<int>(std::lround(static_cast<float>(pixels) * factor));
+    };
+    const AtlasPart part =
+        batch_.atlas().add(shrunk(painted, side(painted.width), side(painted.height)));
+    return e.shrinks.emplace(step, part).first->second;
 }
 
 void SpriteBook::draw(const std::string& sprite, const ScreenRect& rect, const Rgba& tint,
@@ -29,13 +58,17 @@ void SpriteBook::draw(const std::string& sprite, const ScreenRect& rect, const R
         const std::string& instead = entry(sprite).look.pressedSprite;
         if (!instead.empty()) return draw(instead, rect, tint, fill, scale);
     }
-    const Entry& e = entry(sprite);
+    Entry& e = entry(sprite);
     const SpriteLook& look = e.look;
+    const float paintedWidth = static_cast<float>(look.image.width);
+    const float paintedHeight = static_cast<float>(look.image.height);
     switch (look.fit) {
         case SpriteLook::Fit::Stretch: {
+            const AtlasPart& picture =
+                pictureAt(e, std::min(rect.width() / paintedWidth, rect.height() / paintedHeight));
             ScreenRect where = rect;
             where.right = rect.left + rect.width() * fill;
-            batch_.add(e.texture.get(), where, tint, {0.0f, 0.0f, fill, 1.0f});
+            batch_.add(&picture, where, tint, {0.0f, 0.0f, fill, 1.0f});
             break;
         }
         case SpriteLook::Fit::NineSlice:
@@ -46,7 +79,8 @@ void SpriteBook::draw(const std::string& sprite, const ScreenRect& rect, const R
             const float side = std::min(rect.width(), rect.height());
             const float x = rect.left + (rect.width() - side) / 2.0f;
             const float y = rect.top + (rect.height() - side) / 2.0f;
-            batch_.add(e.texture.get(), {x, y, x + side, y + side}, tint);
+            batch_.add(&pictureAt(e, side / std::max(paintedWidth, paintedHeight)),
+                       {x, y, x + side, y + side}, tint);
             break;
         }
         case SpriteLook::Fit::Bar: {
@@ -65,11 +99,14 @@ void SpriteBook::draw(const std::string& sprite, const ScreenRect& rect, const R
     if (!look.caption.empty()) caption(look.caption, rect, scale);
 }
 
-void SpriteBook::nineSlice(const Entry& e, const ScreenRect& rect, const Rgba& tint, float scale) {
+void SpriteBook::nineSlice(Entry& e, const ScreenRect& rect, const Rgba& tint, float scale) {
     const float size = static_cast<float>(e.look.image.width);
     const float edgeUv = static_cast<float>(e.look.corner) / size;
     const float corner = std::min(
         {e.look.screenCorner * std::max(scale, 0.5f), rect.width() / 2.0f, rect.height() / 2.0f});
+    // Shrunk so its corners are drawn at about their own size.
+    const AtlasPart& picture =
+        pictureAt(e, e.look.corner > 0 ? corner / static_cast<float>(e.look.corner) : 1.0f);
     const float xs[4] = {rect.left, rect.left + corner, rect.right - corner, rect.right};
     const float ys[4] = {rect.top, rect.top + corner, rect.bottom - corner, rect.bottom};
     const float us[4] = {0.0f, edgeUv, 1.0f - edgeUv, 1.0f};
@@ -78,8 +115,7 @@ void SpriteBook::nineSlice(const Entry& e, const ScreenRect& rect, const Rgba& t
             const ScreenRect where{xs[column], ys[row], xs[column + 1], ys[row + 1]};
             if (where.width() <= 0.0f || where.height() <= 0.0f) continue;
             if (e.look.hollow && row == 1 && column == 1) continue;
-            batch_.add(e.texture.get(), where, tint,
-                       {us[column], us[row], us[column + 1], us[row + 1]});
+            batch_.add(&picture, where, tint, {us[column], us[row], us[column + 1], us[row + 1]});
         }
 }
 
@@ -90,10 +126,8 @@ void SpriteBook::caption(const std::string& words, const ScreenRect& rect, float
     float size = std::min(rect.height() * 0.5f, 64.0f * scale);
     const float width = font->lineWidth(words, size);
     if (width > rect.width() * 0.9f) size *= rect.width() * 0.9f / width;
-    text_.draw(
-        batch_,
-        platform::placeText(*font, words, std::round(size), platform::TextAlign::Center, rect),
-        {1, 1, 1, 1});
+    text_.drawText(batch_, words, std::round(size), platform::TextAlign::Center, rect,
+                   {1, 1, 1, 1});
 }
 
 }  // namespace app

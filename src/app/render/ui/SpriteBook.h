@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "app/render/GlTexture.h"
 #include "app/render/ui/QuadBatch.h"
 #include "app/render/ui/SpriteLooks.h"
 #include "app/render/ui/TextDrawer.h"
@@ -12,8 +11,9 @@
 
 namespace app {
 
-// The UI's sprites on the GPU, each made the first time a sprite name is drawn, and how
-// each kind is laid into its rectangle.
+// The UI's sprites in the atlas, each painted the first time its name is drawn and shrunk
+// there to about the size it is drawn at (never more than a fifth larger), and how each kind
+// is laid into its rectangle.
 class SpriteBook {
 public:
     SpriteBook(QuadBatch& batch, TextDrawer& text) : batch_(batch), text_(text) {}
@@ -24,16 +24,20 @@ public:
               float fill, float scale, bool pressed = false);
 
     // Whether SPRITE is drawn as an icon, centred with its proportions kept.
-    bool isIcon(const std::string& sprite) { return entry(sprite).look.fit == SpriteLook::Fit::Icon; }
+    bool isIcon(const std::string& sprite) {
+        return entry(sprite).look.fit == SpriteLook::Fit::Icon;
+    }
 
 private:
     struct Entry {
         SpriteLook look;
-        std::unique_ptr<GlTexture> texture;
+        platform::TextureImage premultiplied;
+        std::map<int, AtlasPart> shrinks;  // by steps of a quarter halving
     };
-    const Entry& entry(const std::string& sprite);
-    void nineSlice(const Entry& entry, const platform::ScreenRect& rect, const Rgba& tint,
-                   float scale);
+    Entry& entry(const std::string& sprite);
+    // The sprite's picture for drawing it at SHARE of its painted size.
+    const AtlasPart& pictureAt(Entry& entry, float share);
+    void nineSlice(Entry& entry, const platform::ScreenRect& rect, const Rgba& tint, float scale);
     void caption(const std::string& words, const platform::ScreenRect& rect, float scale);
 
     QuadBatch& batch_;

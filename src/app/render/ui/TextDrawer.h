@@ -1,17 +1,21 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
-#include "app/render/GlTexture.h"
 #include "app/render/ui/QuadBatch.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TextLayout.h"
 
 namespace app {
 
-// Draws laid-out text with the game's font: white glyphs tinted as asked, with a dark
-// outline so they read over any scene. Glyph pictures are made once per pixel size, for
-// the printable ASCII range; any other character draws as a replacement mark.
+// Draws laid-out text with the game's font: white glyphs tinted as asked, each with a dark
+// outline baked into its picture so it reads over any scene. Glyph pictures are made once per
+// pixel size, for the printable ASCII range, into the UI's atlas; any other character draws
+// as a replacement mark.
 class TextDrawer {
 public:
     TextDrawer();
@@ -22,12 +26,31 @@ public:
     // None when the font file is missing (said once in the log); nothing is written then.
     const platform::Font* font() const { return font_.get(); }
     void draw(QuadBatch& batch, const platform::PlacedText& text, const Rgba& colour);
+    // WORDS placed in RECT as placeText places them, laid out once and kept while the same
+    // words show in the same place: what labels that change seldom are drawn with.
+    void drawText(QuadBatch& batch, std::string_view words, float pixelSize,
+                  platform::TextAlign align, const platform::ScreenRect& rect, const Rgba& colour);
+    // Forgets the laid-out text not drawn since the last call: once a frame.
+    void endFrame();
 
 private:
-    struct Atlas;
-    Atlas& atlasFor(int pixelSize);
+    struct GlyphSet;
+    struct Glyph {
+        platform::ScreenRect where;
+        AtlasPart picture;
+    };
+    using Placement =
+        std::tuple<std::string, float, platform::TextAlign, float, float, float, float>;
+    struct Laid {
+        std::vector<Glyph> glyphs;
+        bool drawn = true;
+    };
+    GlyphSet& glyphsFor(UiAtlas& atlas, int pixelSize);
+    void layGlyphs(UiAtlas& atlas, const platform::PlacedText& text, std::vector<Glyph>& out);
     std::unique_ptr<platform::Font> font_;
-    std::map<int, std::unique_ptr<Atlas>> atlases_;
+    std::map<int, std::unique_ptr<GlyphSet>> glyphSets_;
+    std::map<Placement, Laid, std::less<>> laidOut_;
+    std::vector<Glyph> scratch_;  // the glyphs of text drawn once
 };
 
 }  // namespace app
