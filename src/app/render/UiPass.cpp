@@ -62,6 +62,21 @@ ScreenRect sunk(ScreenRect rect, float by) {
 
 Rgba times(const Rgba& a, const Rgba& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// A shade over SCREEN but for HOLE, as the bands round it.
+void shadeAround(QuadBatch& batch, const ScreenRect& screen, const std::optional<ScreenRect>& hole,
+                 const Rgba& shade) {
+    if (!hole) {
+        batch.add(nullptr, screen, shade);
+        return;
+    }
+    const ScreenRect bands[] = {{screen.left, screen.top, screen.right, hole->top},
+                                {screen.left, hole->bottom, screen.right, screen.bottom},
+                                {screen.left, hole->top, hole->left, hole->bottom},
+                                {hole->right, hole->top, screen.right, hole->bottom}};
+    for (const ScreenRect& band : bands)
+        if (band.width() > 0.0f && band.height() > 0.0f) batch.add(nullptr, band, shade);
+}
+
 // The stick's knob, off its middle as far as the finger holds it.
 ScreenRect knobOf(const platform::UIStick& stick, const ScreenRect& base) {
     const float side = std::min(base.width(), base.height());
@@ -97,13 +112,23 @@ void UiPass::drawObject(const platform::SceneObject& object, const platform::UIL
     const float scale = layout.scale();
     const ButtonLook look = lookOf(owningButton(object), scale);
     const ScreenRect rect = sunk(layout.rectOf(object), look.sink);
+    auto* image = object.getComponent<platform::UIImage>();
+    if (image && !image->enabled()) image = nullptr;
+    const Rgba colour =
+        image ? times({image->color.x, image->color.y, image->color.z, image->alpha}, look.tint)
+              : Rgba{};
     if (auto* blocker = object.getComponent<platform::PointerBlocker>();
-        blocker && blocker->enabled() && blocker->wholeScreen)
-        batch_.add(nullptr, layout.screen(), {0.0f, 0.0f, 0.0f, 0.5f});
-    if (auto* image = object.getComponent<platform::UIImage>(); image && image->enabled()) {
-        const Rgba colour{image->color.x, image->color.y, image->color.z, image->alpha};
+        blocker && blocker->enabled() && blocker->wholeScreen) {
+        // Not under the blocker's own panel where it hides the view anyway: a whole screen of
+        // blending costs a software rasteriser more than the rest of the UI.
+        const bool hiding = image && colour.a >= 1.0f;
+        shadeAround(batch_, layout.screen(),
+                    hiding ? sprites_.hiddenUnder(image->sprite, rect, scale) : std::nullopt,
+                    {0.0f, 0.0f, 0.0f, 0.5f});
+    }
+    if (image) {
         const UIButton* button = object.getComponent<UIButton>();
-        sprites_.draw(image->sprite, rect, times(colour, look.tint), image->fill(), scale,
+        sprites_.draw(image->sprite, rect, colour, image->fill(), scale,
                       button && button->pressed());
     }
     if (auto* stick = object.getComponent<platform::UIStick>(); stick && stick->enabled())
@@ -113,9 +138,9 @@ void UiPass::drawObject(const platform::SceneObject& object, const platform::UIL
         drawMinimap(sprites_, batch_, drawn_.minimap, *minimap, rect, scale);
     if (auto* label = object.getComponent<platform::UIText>();
         label && label->enabled() && text_.font()) {
-        const Rgba colour{label->color.x, label->color.y, label->color.z, 1.0f};
+        const Rgba ink{label->color.x, label->color.y, label->color.z, 1.0f};
         text_.drawText(batch_, label->text, platform::labelPixelSize(*label, scale), label->align,
-                       rect, times(colour, look.textTint));
+                       rect, times(ink, look.textTint));
     }
 }
 

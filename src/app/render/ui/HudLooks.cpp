@@ -63,13 +63,13 @@ TextureImage crosshair() {
     return image;
 }
 
-// Red that deepens towards the picture's edges, clear in its middle.
+// Red that deepens from the picture's middle to its edges.
 TextureImage redEdge() {
     TextureImage image(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             const float dx = std::abs(x - 31.5f) / 32.0f, dy = std::abs(y - 31.5f) / 32.0f;
-            const float edge = std::clamp((std::max(dx, dy) - 0.2f) / 0.8f, 0.0f, 1.0f);
+            const float edge = std::clamp(std::max(dx, dy), 0.0f, 1.0f);
             std::uint8_t* p = image.at(x, y);
             p[0] = 230;
             p[1] = 20;
@@ -86,12 +86,13 @@ std::optional<SpriteLook> hudLook(const std::string& name) {
     if (name == "minimap_finish") return iconLook(finishMark());
     if (name == "crosshair") return iconLook(crosshair());
     if (name == "hit_flash") {
-        // Only the edges are drawn: the middle of the view costs nothing and stays clear.
+        // Only a band along the edges is drawn, clear where it ends: the rest of the view costs
+        // nothing and stays clear.
         SpriteLook look;
         look.fit = SpriteLook::Fit::NineSlice;
         look.image = redEdge();
         look.corner = 32;
-        look.screenCorner = 150;
+        look.screenCorner = 110;
         look.hollow = true;
         return look;
     }

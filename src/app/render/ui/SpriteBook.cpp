@@ -16,6 +16,14 @@ namespace {
 // times the size it covers, which linear sampling shrinks cleanly.
 constexpr float stepsPerHalving = 4.0f;
 constexpr int smallestStep = 40;
+// What a picture lets through of what lies under it, at most, to count as hiding it.
+constexpr std::uint8_t leastHidingAlpha = 242;
+
+// A nine-slice's corner as drawn in RECT.
+float drawnCorner(const SpriteLook& look, const ScreenRect& rect, float scale) {
+    return std::min(
+        {look.screenCorner * std::max(scale, 0.5f), rect.width() / 2.0f, rect.height() / 2.0f});
+}
 
 }  // namespace
 
@@ -102,8 +110,7 @@ void SpriteBook::draw(const std::string& sprite, const ScreenRect& rect, const R
 void SpriteBook::nineSlice(Entry& e, const ScreenRect& rect, const Rgba& tint, float scale) {
     const float size = static_cast<float>(e.look.image.width);
     const float edgeUv = static_cast<float>(e.look.corner) / size;
-    const float corner = std::min(
-        {e.look.screenCorner * std::max(scale, 0.5f), rect.width() / 2.0f, rect.height() / 2.0f});
+    const float corner = drawnCorner(e.look, rect, scale);
     // Shrunk so its corners are drawn at about their own size.
     const AtlasPart& picture =
         pictureAt(e, e.look.corner > 0 ? corner / static_cast<float>(e.look.corner) : 1.0f);
@@ -117,6 +124,19 @@ void SpriteBook::nineSlice(Entry& e, const ScreenRect& rect, const Rgba& tint, f
             if (e.look.hollow && row == 1 && column == 1) continue;
             batch_.add(&picture, where, tint, {us[column], us[row], us[column + 1], us[row + 1]});
         }
+}
+
+std::optional<ScreenRect> SpriteBook::hiddenUnder(const std::string& sprite, const ScreenRect& rect,
+                                                  float scale) {
+    const SpriteLook& look = entry(sprite).look;
+    if (look.fit != SpriteLook::Fit::NineSlice || look.hollow) return std::nullopt;
+    if (look.image.at(look.image.width / 2, look.image.height / 2)[3] < leastHidingAlpha)
+        return std::nullopt;
+    const float corner = drawnCorner(look, rect, scale);
+    const ScreenRect middle{rect.left + corner, rect.top + corner, rect.right - corner,
+                            rect.bottom - corner};
+    if (middle.width() <= 0.0f || middle.height() <= 0.0f) return std::nullopt;
+    return middle;
 }
 
 void SpriteBook::caption(const std::string& words, const ScreenRect& rect, float scale) {

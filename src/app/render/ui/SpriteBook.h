@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -22,6 +23,11 @@ public:
     // PRESSED button's sprite draws its pressed look where it has one.
     void draw(const std::string& sprite, const platform::ScreenRect& rect, const Rgba& tint,
               float fill, float scale, bool pressed = false);
+
+    // The part of RECT that SPRITE drawn there hides all but wholly (a panel's middle, inside
+    // its corners); none for a picture the view shows through.
+    std::optional<platform::ScreenRect> hiddenUnder(const std::string& sprite,
+                                                    const platform::ScreenRect& rect, float scale);
 
     // Whether SPRITE is drawn as an icon, centred with its proportions kept.
     bool isIcon(const std::string& sprite) {
