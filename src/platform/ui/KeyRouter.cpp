@@ -11,6 +11,7 @@
 namespace platform {
 
 bool KeyRouter::reachable(const UIButton& button) const {
+    if (pointers_.covered()) return false;  // no finger reaches what an advert lies over
     const UILayout screen = pointers_.layout();
     const ScreenRect rect = screen.rectOf(button.object());
     const float x = rect.left + rect.width() / 2.0f;

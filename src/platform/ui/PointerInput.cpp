@@ -63,7 +63,7 @@ void PointerInput::applyCovered(const Event& event) {
 }
 
 void PointerInput::apply(const Event& event) {
-    if (cover_ && cover_->covering()) return applyCovered(event);
+    if (covered()) return applyCovered(event);
     const UILayout screen = layout();
     UIButton* under = buttonAt(engine_, screen, event.x, event.y);
     switch (event.kind) {

@@ -58,6 +58,7 @@ public:
     bool act(UIButton& button, ButtonAction action);
     void setRecorder(ButtonRecorder* recorder) { recorder_ = recorder; }
     void setCover(ScreenCover* cover) { cover_ = cover; }
+    bool covered() const { return cover_ && cover_->covering(); }
     void setReplaying(bool replaying) { replaying_ = replaying; }
 
     void beginFrame(double realSeconds) override;
