@@ -78,7 +78,7 @@ void WheelDust::emit(const WheelContact& wheel, bool heavy) {
     puff.colour = glm::mix(wheel.groundColour, dryEarth, 0.55f);
     puff.age = 0.0f;
     puff.life = puffSeconds * (0.75f + 0.5f * scatter(n, 3));
-    puff.size = 0.55f + 0.4f * scatter(n, 4);
+    puff.size = 0.5f + 0.3f * scatter(n, 4);
     puff.alpha = heavy ? 0.7f : 0.35f;
 }
 
@@ -106,7 +106,7 @@ void WheelDust::addBillboards(std::vector<platform::Billboard>& out) const {
         const float t = puff.age / puff.life;
         platform::Billboard b;
         b.position = puff.position;
-        b.size = puff.size * (1.0f + 2.2f * t);
+        b.size = puff.size * (1.0f + 1.6f * t);
         b.colour = puff.colour;
         // Swells in at once, then thins out as it spreads.
         b.alpha = puff.alpha * std::min(1.0f, t * 10.0f) * (1.0f - t) * (1.0f - t);

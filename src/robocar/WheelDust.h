@@ -14,10 +14,10 @@ namespace game {
 class WheelDust : public platform::BillboardSource {
 public:
     static void describe(platform::ClassBuilder<WheelDust>& c);
-    static constexpr std::size_t poolSize = 64;
+    static constexpr std::size_t poolSize = 48;
 
-    float offRoadRate = 14.0f;    // puffs a second from each rear wheel at full speed off the road
-    float skidRate = 24.0f;       // added at a full skid (half that on a road)
+    float offRoadRate = 10.0f;    // puffs a second from each rear wheel at full speed off the road
+    float skidRate = 20.0f;       // added at a full skid (half that on a road)
     float fullDustSpeed = 18.0f;  // off the road, from a walking pace up to this
     float puffSeconds = 1.2f;
 

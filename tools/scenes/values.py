@@ -480,7 +480,7 @@ DEBRIS_PIECES = [
 SMOKE_SECONDS = 4.0
 # Wheel traces of the player's car: dust puffs a second from each rear wheel (off the road at
 # full speed; at a full skid), and skid marks (metres, seconds).
-WHEEL_DUST = {"offRoadRate": 14.0, "skidRate": 24.0, "fullDustSpeed": 18.0, "puffSeconds": 1.2}
+WHEEL_DUST = {"offRoadRate": 10.0, "skidRate": 20.0, "fullDustSpeed": 18.0, "puffSeconds": 1.2}
 SKID_MARKS = {"markWidth": 0.3, "markSeconds": 6.0, "fadeSeconds": 2.0, "squealVolume": 0.8}
 # A hit enemy wears the bright flash for this long.
 ENEMY_HIT_FLASH_SECONDS = 0.12

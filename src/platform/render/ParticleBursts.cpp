@@ -147,7 +147,7 @@ void addSmokeColumn(const Burst& b, std::vector<Billboard>& out) {
         puff.position = b.origin + Vec3((hashed(b.seed, i, 0) - 0.5f) * b.scale * (0.5f + rise),
                                         b.scale * (0.5f + 5.0f * rise),
                                         (hashed(b.seed, i, 2) - 0.5f) * b.scale * (0.5f + rise));
-        puff.size = b.scale * (0.8f + 2.0f * rise);
+        puff.size = b.scale * (0.6f + 1.4f * rise);
         puff.colour = glm::mix(b.colour, Vec3(0.4f), rise);
         puff.alpha = 0.85f * (1.0f - rise) * std::min(1.0f, rise * 6.0f) * dying;
         puff.glows = false;
