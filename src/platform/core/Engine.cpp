@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/LinkOpener.h"
@@ -97,7 +98,18 @@ void Engine::destroyObject(SceneObject& object) {
     const std::vector<SceneObject*> subtree = retireObject(object);
     for (auto* node : subtree) untag(*node);
     const std::unordered_set<SceneObject*> doomed(subtree.begin(), subtree.end());
+    forgetDeadMoves();
     std::erase_if(objects_, [&](const auto& o) { return doomed.count(o.get()) != 0; });
+}
+
+void Engine::forgetDeadMoves() {
+    std::erase_if(moved_, [](const SceneObject* o) { return o->dead_; });
+}
+
+std::vector<SceneObject*> Engine::takeMoved() {
+    std::vector<SceneObject*> moved = std::exchange(moved_, {});
+    for (SceneObject* object : moved) object->inJournal_ = false;
+    return moved;
 }
 
 // The moments of dying, for an object and everything under it; their handles read as none
@@ -123,7 +135,10 @@ std::vector<SceneObject*> Engine::retireObject(SceneObject& object) {
         }
         node->markDead();
     }
-    if (object.parent_) std::erase(object.parent_->children_, &object);
+    if (object.parent_) {
+        std::erase(object.parent_->children_, &object);
+        object.parent_->addWatchedBelow(-static_cast<std::int64_t>(object.watchedBelow_));
+    }
     object.parent_ = nullptr;
     object.changed();  // its world pose no longer goes through the old parent
     return subtree;
@@ -137,6 +152,7 @@ void Engine::destroyTopLevelFrom(std::size_t first) {
             retireObject(object);
     for (auto& [tag, objects] : tagged_)
         std::erase_if(objects, [](const SceneObject* o) { return o->dead_; });
+    forgetDeadMoves();
     objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(first), objects_.end());
 }
 

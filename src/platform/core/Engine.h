@@ -97,6 +97,11 @@ public:
     template <class T>
     std::vector<T*> findComponents(bool includeInactive = false) const;
 
+    // The watched objects (SceneObject::watchMoves) set since the last take, or the objects
+    // above them that were set, each once, in the order first set; for the one reader that
+    // watches, the physics world.
+    std::vector<SceneObject*> takeMoved();
+
     Random& random() { return random_; }
     LocalClock& clock() { return clock_; }
 
@@ -131,6 +136,7 @@ private:
     // Every top-level object at index FIRST or later, with what lies under it.
     void destroyTopLevelFrom(std::size_t first);
     void clearScene();
+    void forgetDeadMoves();
     void enableLoadedObjects(std::size_t firstNewObject);
     void notifyActivity(SceneObject& object, bool nowActive, bool isRoot);
     void createComponent(Component& component);
@@ -151,6 +157,7 @@ private:
     std::unordered_map<std::string, std::vector<SceneObject*>> tagged_;
     std::uint64_t nextOrder_ = 1;
     std::vector<ObjectId> pendingRemovals_;
+    std::vector<SceneObject*> moved_;  // see takeMoved; the dying leave it at once
     bool building_ = false;  // objects being built from data get their moments afterwards
 
     GameTime time_;

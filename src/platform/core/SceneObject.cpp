@@ -61,6 +61,22 @@ void SceneObject::setLocalRotation(const Quat& r) {
     changed();
 }
 
+void SceneObject::noteMoved() {
+    if (inJournal_ || dead_) return;
+    inJournal_ = true;
+    engine_->moved_.push_back(this);
+}
+
+void SceneObject::addWatched(int count) {
+    watches_ = static_cast<std::uint32_t>(static_cast<std::int64_t>(watches_) + count);
+    addWatchedBelow(count);
+}
+
+void SceneObject::addWatchedBelow(std::int64_t count) {
+    for (auto* o = this; o; o = o->parent_)
+        o->watchedBelow_ = static_cast<std::uint32_t>(o->watchedBelow_ + count);
+}
+
 std::uint64_t SceneObject::changeStamp() const {
     std::uint64_t stamp = ownChange_;
     for (auto* o = parent_; o; o = o->parent_) stamp = std::max(stamp, o->ownChange_);
@@ -114,9 +130,15 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     const bool before = activeInHierarchy_;
     const Vec3 worldPosition = position();
     const Quat worldRotation = rotation();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        parent_->addWatchedBelow(-static_cast<std::int64_t>(watchedBelow_));
+    }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->addWatchedBelow(watchedBelow_);
+    }
     changed();
     refreshActivity();
     if (keepWorldPose) {

@@ -69,6 +69,14 @@ public:
     // set: while it stays the same, so do its world pose and its layer.
     std::uint64_t changeStamp() const;
 
+    // A watched object's moves (what moves its change stamp) are noted in its engine's journal
+    // (Engine::takeMoved), through the object that was set: the watched one or one above it.
+    // Whoever watches looks at what moved instead of at everything it watches.
+    void watchMoves() { addWatched(1); }
+    void unwatchMoves() { addWatched(-1); }
+    bool watched() const { return watches_ > 0; }
+    bool holdsWatched() const { return watchedBelow_ > 0; }  // itself or one below it
+
     SceneObject* parent() const { return parent_; }
     // Keeps the world pose by default, as a detach from a group must.
     void setParent(SceneObject* parent, bool keepWorldPose = true);
@@ -101,7 +109,14 @@ private:
     void markDead();
     // After a change of its own flag or of its parent: this object and those below it.
     void refreshActivity();
-    void changed() { ownChange_ = ++lastChange_; }
+    void changed() {
+        ownChange_ = ++lastChange_;
+        if (watchedBelow_ > 0) noteMoved();
+    }
+    void noteMoved();
+    void addWatched(int count);
+    // To this object and every one above it.
+    void addWatchedBelow(std::int64_t count);
     struct WorldPose {
         Vec3 position{0.0f};
         Quat rotation = identityRotation();
@@ -124,6 +139,9 @@ private:
     Quat localRotation_ = identityRotation();
     Vec3 localScale_{1.0f};
     std::uint64_t ownChange_ = 0;
+    std::uint32_t watches_ = 0;
+    std::uint32_t watchedBelow_ = 0;  // watches of this object and of all below it
+    bool inJournal_ = false;
     // The world pose as of the change stamp WORLDSTAMP_; no stamp takes the largest value.
     mutable WorldPose world_;
     mutable std::uint64_t worldStamp_ = UINT64_MAX;

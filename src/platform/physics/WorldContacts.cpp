@@ -80,20 +80,18 @@ void deliver(const ContactEvent& event) {
     }
 }
 
+using ContactList = std::vector<std::pair<EntryPair, Contact>>;
+
 // Contacts that ENDS picks are over; a trigger volume's contact tells its exit.
 template <class Ends>
-void endContactsWhere(std::map<EntryPair, Contact>& contacts, std::deque<ContactEvent>& events,
-                      Ends ends) {
-    for (auto it = contacts.begin(); it != contacts.end();) {
-        if (!ends(it->first, it->second)) {
-            ++it;
-            continue;
-        }
-        if (it->second.trigger)
+void endContactsWhere(ContactList& contacts, std::deque<ContactEvent>& events, Ends ends) {
+    std::erase_if(contacts, [&](const std::pair<EntryPair, Contact>& known) {
+        if (!ends(known.first, known.second)) return false;
+        if (known.second.trigger)
             events.push_back(
-                {ContactEvent::Kind::TriggerExit, it->second.first, it->second.second});
-        it = contacts.erase(it);
-    }
+                {ContactEvent::Kind::TriggerExit, known.second.first, known.second.second});
+        return true;
+    });
 }
 
 }  // namespace
@@ -135,22 +133,29 @@ void PhysicsWorld::Impl::collectContacts() {
     };
     endContactsWhere(contacts, events,
                      [&](const EntryPair& key, const Contact&) { return !stillTouching(key); });
+    // Both lists are by pair: one walk merges the new contacts in.
+    ContactList merged;
+    merged.reserve(touching.size());
     auto known = contacts.begin();
     for (auto& [key, touch] : touching) {
-        while (known != contacts.end() && known->first < key) ++known;
-        if (known != contacts.end() && known->first == key) continue;
+        for (; known != contacts.end() && known->first < key; ++known) merged.push_back(*known);
+        if (known != contacts.end() && known->first == key) {
+            merged.push_back(*known++);
+            continue;
+        }
         const bool lowerIsTrigger = touch.lower->kind == WorldEntry::Kind::Trigger;
         if (lowerIsTrigger || touch.higher->kind == WorldEntry::Kind::Trigger) {
             Collider* volume = lowerIsTrigger ? touch.lowerCollider : touch.higherCollider;
             Collider* other = lowerIsTrigger ? touch.higherCollider : touch.lowerCollider;
-            known = contacts.emplace_hint(known, key, Contact{true, volume, other});
+            merged.emplace_back(key, Contact{true, volume, other});
             events.push_back({ContactEvent::Kind::TriggerEnter, volume, other});
         } else {
-            known = contacts.emplace_hint(
-                known, key, Contact{false, touch.lowerCollider, touch.higherCollider});
+            merged.emplace_back(key, Contact{false, touch.lowerCollider, touch.higherCollider});
             events.push_back(collisionStart(touch));
         }
     }
+    merged.insert(merged.end(), known, contacts.end());
+    contacts = std::move(merged);
 }
 
 void PhysicsWorld::Impl::endContacts(const WorldEntry& entry) {

@@ -123,7 +123,6 @@ std::unique_ptr<WorldEntry> makeBodyEntry(RigidBody& body, std::uint64_t serial)
                                                   entry->shape.get());
     auto rigid = std::make_unique<btRigidBody>(info);
     entry->synced = joiningPose(body.object());
-    entry->syncedStamp = entry->object->changeStamp();
     rigid->setWorldTransform(toBullet(entry->synced));
     rigid->setInterpolationWorldTransform(rigid->getWorldTransform());
     rigid->setLinearVelocity(toBullet(body.velocity()));
@@ -144,7 +143,6 @@ std::unique_ptr<WorldEntry> makeColliderEntry(Collider& collider, std::uint64_t 
     entry->offset = collider.center * object.lossyScale();
     entry->body = collider.isTrigger ? collider.attachedBody() : nullptr;
     entry->synced = joiningPose(object);
-    entry->syncedStamp = entry->object->changeStamp();
     auto bullet = std::make_unique<btCollisionObject>();
     bullet->setCollisionShape(shape.get());
     if (collider.isTrigger) {

@@ -50,7 +50,6 @@ struct WorldEntry {
     SceneObject* object;   // whose pose it follows
     int layer;
     Pose synced;  // the object's world pose when physics and scene last agreed
-    std::uint64_t syncedStamp = 0;  // the object's change stamp then
     bool inBullet = false;
 
     // A trigger volume's body is the one it rides on, if any.

@@ -62,6 +62,7 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const Component*, std::uint64_t> joiningOrder;
     std::uint64_t nextToJoin = 1;
     std::map<std::uint64_t, std::unique_ptr<WorldEntry>> entries;
+    std::vector<WorldEntry*> bodies;  // the body entries, by serial: what each step walks
     std::unordered_map<const RigidBody*, WorldEntry*> bodyEntries;
     std::unordered_map<const Collider*, WorldEntry*> colliderEntries;  // own or its body's
     std::unordered_set<const Collider*> unusable;  // reported once, kept out of the world
@@ -73,7 +74,13 @@ struct PhysicsWorld::Impl {
     Vec3 gravity = PhysicsWorld::defaultGravity();
     std::array<LayerMask, layerCount> touchingLayers;
 
-    std::map<EntryPair, Contact> contacts;
+    // The objects the world watches for moves (SceneObject::watchMoves), with the entries a
+    // move of each concerns: an entry's own object, and a body's colliders on objects below
+    // it. Static geometry and trigger volumes are looked at only when one of these moved.
+    std::unordered_map<SceneObject*, std::vector<WorldEntry*>> watching;
+    Engine* engine = nullptr;  // whose journal of moves it reads; known from the first to join
+
+    std::vector<std::pair<EntryPair, Contact>> contacts;  // by pair
     std::deque<ContactEvent> events;
     bool delivering = false;
     std::uint64_t sceneGeneration = 0;
@@ -96,9 +103,15 @@ struct PhysicsWorld::Impl {
     void removeFromBullet(WorldEntry& entry);
     void rejoin(WorldEntry& entry);
     bool shouldTouch(const WorldEntry& a, const WorldEntry& b) const;
+    void watch(SceneObject& object, WorldEntry& entry);
+    void unwatch(SceneObject& object, WorldEntry& entry);
 
     // WorldSync.cpp: scene to Bullet before a step, Bullet to scene after it.
     void pushScene(float stepSeconds);
+    std::vector<WorldEntry*> movedEntries();
+    // A static or trigger entry the journal names (bodies go through pushBody).
+    void noteWatchedUnder(SceneObject& object, std::vector<WorldEntry*>& moved) const;
+    void pushCollider(WorldEntry& entry);
     void moveCollider(WorldEntry& entry, const Pose& pose);
     void wakeBodiesAround(const btCollisionObject& object);
     void pushBody(WorldEntry& entry, bool moved, float stepSeconds);

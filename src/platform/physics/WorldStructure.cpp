@@ -40,6 +40,9 @@ PhysicsWorld::Impl::Impl() {
 
 PhysicsWorld::Impl::~Impl() {
     for (auto& [serial, entry] : entries) removeFromBullet(*entry);
+    for (auto& [object, concerned] : watching)
+        for (std::size_t i = 0; i < concerned.size(); ++i)
+            object->unwatchMoves();
 }
 
 void PhysicsWorld::Impl::createBulletWorld() {
@@ -65,7 +68,12 @@ void PhysicsWorld::Impl::createBulletWorld() {
 // A fresh Bullet world per scene, so a level plays the same whatever was loaded before.
 void PhysicsWorld::Impl::clearScene() {
     for (auto& [serial, entry] : entries) removeFromBullet(*entry);
+    for (auto& [object, concerned] : watching)
+        for (std::size_t i = 0; i < concerned.size(); ++i)
+            object->unwatchMoves();
+    watching.clear();
     entries.clear();
+    bodies.clear();
     joiningBodies.clear();
     toPlace.clear();
     bodyEntries.clear();
@@ -120,7 +128,27 @@ void PhysicsWorld::Impl::rejoin(WorldEntry& entry) {
 void PhysicsWorld::Impl::destroyEntry(WorldEntry& entry) {
     endContacts(entry);
     removeFromBullet(entry);
+    unwatch(*entry.object, entry);
+    for (const CompoundChild& child : entry.children)
+        if (!child.onBodyObject) unwatch(child.collider->object(), entry);
+    if (entry.kind == WorldEntry::Kind::Body) std::erase(bodies, &entry);
     entries.erase(entry.serial);
+}
+
+void PhysicsWorld::Impl::watch(SceneObject& object, WorldEntry& entry) {
+    object.watchMoves();
+    watching[&object].push_back(&entry);
+}
+
+void PhysicsWorld::Impl::unwatch(SceneObject& object, WorldEntry& entry) {
+    auto it = watching.find(&object);
+    if (it == watching.end()) return;
+    auto& concerned = it->second;
+    auto found = std::find(concerned.begin(), concerned.end(), &entry);
+    if (found == concerned.end()) return;
+    concerned.erase(found);
+    if (concerned.empty()) watching.erase(it);
+    object.unwatchMoves();
 }
 
 WorldEntry* PhysicsWorld::Impl::holderFor(const Collider& collider) const {
@@ -142,6 +170,12 @@ void PhysicsWorld::Impl::ensureStructure() {
         auto entry = makeBodyEntry(*body, order->second);
         bodyEntries[body] = entry.get();
         reshaped.push_back(entry.get());
+        watch(*entry->object, *entry);
+        bodies.insert(std::upper_bound(bodies.begin(), bodies.end(), entry.get(),
+                                       [](const WorldEntry* a, const WorldEntry* b) {
+                                           return a->serial < b->serial;
+                                       }),
+                      entry.get());
         entries.emplace(entry->serial, std::move(entry));
         placeCollidersUnder(body->object());
     }
@@ -193,10 +227,14 @@ void PhysicsWorld::Impl::place(Collider& collider, std::vector<WorldEntry*>& res
 void PhysicsWorld::Impl::attach(Collider& collider) {
     std::string problem;
     if (WorldEntry* body = holderFor(collider)) {
-        if (addChild(*body, collider, problem)) colliderEntries[&collider] = body;
+        if (addChild(*body, collider, problem)) {
+            colliderEntries[&collider] = body;
+            if (&collider.object() != body->object) watch(collider.object(), *body);
+        }
     } else if (auto entry = makeColliderEntry(collider, joiningOrder.at(&collider), problem)) {
         colliderEntries[&collider] = entry.get();
         addToBullet(*entry);
+        watch(*entry->object, *entry);
         entries.emplace(entry->serial, std::move(entry));
     }
     if (problem.empty()) return;
@@ -212,18 +250,22 @@ void PhysicsWorld::Impl::detach(Collider& collider) {
     WorldEntry& entry = *it->second;
     colliderEntries.erase(it);
     endContactsOf(collider);
-    if (entry.kind == WorldEntry::Kind::Body)
+    if (entry.kind == WorldEntry::Kind::Body) {
+        if (&collider.object() != entry.object) unwatch(collider.object(), entry);
         removeChild(entry, collider);
-    else
+    } else {
         destroyEntry(entry);
+    }
 }
 
 void PhysicsWorld::Impl::join(RigidBody& body) {
+    engine = &body.engine();
     joiningOrder[&body] = nextToJoin++;
     joiningBodies.push_back(&body);
 }
 
 void PhysicsWorld::Impl::join(Collider& collider) {
+    engine = &collider.engine();
     joiningOrder[&collider] = nextToJoin++;
     toPlace.push_back(&collider);
 }

@@ -1,6 +1,9 @@
 // Scene to Bullet before a step, Bullet to scene after it.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Finite.h"
@@ -17,22 +20,47 @@ bool samePose(const Pose& a, const Pose& b) {
 
 }  // namespace
 
-// Only what was moved since physics and scene last agreed is looked at: a pose that differs
-// from that one was set by a script (or by the object a kinematic body follows), and the
-// Bullet object goes there.
+// Only what moved since the last step is looked at: the entries whose objects (or objects
+// above them) were set, as the engine's journal tells, and the bodies. A pose that differs from
+// the one physics and scene last agreed on was set by a script (or by the object a kinematic
+// body follows), and the Bullet object goes there. Entries are visited in serial order.
 void PhysicsWorld::Impl::pushScene(float stepSeconds) {
-    for (auto& [serial, entry] : entries) {
-        const std::uint64_t stamp = entry->object->changeStamp();
-        const bool moved = stamp != entry->syncedStamp;
-        if (moved && physicsLayer(entry->object->layer()) != entry->layer) rejoin(*entry);
-        if (entry->kind == WorldEntry::Kind::Body) {
-            pushBody(*entry, moved, stepSeconds);
-        } else if (moved) {
-            const Pose pose = worldPose(*entry->object);
-            if (!samePose(pose, entry->synced) && isFinite(pose)) moveCollider(*entry, pose);
-        }
-        entry->syncedStamp = stamp;
+    const std::vector<WorldEntry*> moved = movedEntries();
+    auto next = moved.begin();
+    for (WorldEntry* body : bodies) {
+        for (; next != moved.end() && (*next)->serial < body->serial; ++next)
+            pushCollider(**next);
+        const bool bodyMoved = next != moved.end() && *next == body;
+        if (bodyMoved) ++next;
+        pushBody(*body, bodyMoved, stepSeconds);
     }
+    for (; next != moved.end(); ++next) pushCollider(**next);
+}
+
+// The entries the journal's moves concern, each once, by serial.
+std::vector<WorldEntry*> PhysicsWorld::Impl::movedEntries() {
+    std::vector<WorldEntry*> moved;
+    if (!engine) return moved;
+    for (SceneObject* object : engine->takeMoved()) noteWatchedUnder(*object, moved);
+    std::sort(moved.begin(), moved.end(),
+              [](const WorldEntry* a, const WorldEntry* b) { return a->serial < b->serial; });
+    moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
+    return moved;
+}
+
+void PhysicsWorld::Impl::noteWatchedUnder(SceneObject& object,
+                                          std::vector<WorldEntry*>& moved) const {
+    if (object.watched())
+        if (auto it = watching.find(&object); it != watching.end())
+            moved.insert(moved.end(), it->second.begin(), it->second.end());
+    for (SceneObject* child : object.children())
+        if (child->holdsWatched()) noteWatchedUnder(*child, moved);
+}
+
+void PhysicsWorld::Impl::pushCollider(WorldEntry& entry) {
+    if (physicsLayer(entry.object->layer()) != entry.layer) rejoin(entry);
+    const Pose pose = worldPose(*entry.object);
+    if (!samePose(pose, entry.synced) && isFinite(pose)) moveCollider(entry, pose);
 }
 
 // Geometry stays asleep when a script moves it, so it wakes the bodies it leaves or
@@ -59,6 +87,7 @@ void PhysicsWorld::Impl::wakeBodiesAround(const btCollisionObject& object) {
 }
 
 void PhysicsWorld::Impl::pushBody(WorldEntry& entry, bool moved, float stepSeconds) {
+    if (moved && physicsLayer(entry.object->layer()) != entry.layer) rejoin(entry);
     if (wantedSetup(entry, gravity) != entry.setup) rejoin(entry);
     btRigidBody& rigid = *entry.rigidBody();
     RigidBody& body = *entry.body;
@@ -72,7 +101,7 @@ void PhysicsWorld::Impl::pushBody(WorldEntry& entry, bool moved, float stepSecon
         }
         entry.synced = pose;
     }
-    placeChildren(entry);
+    if (moved) placeChildren(entry);
     const Vec3 change = body.takeVelocityChange(stepSeconds);
     const bool overridden = body.takeMotionOverride();
     if (!entry.setup.kinematic) {
@@ -104,8 +133,7 @@ void PhysicsWorld::Impl::placeChildren(WorldEntry& entry) {
 }
 
 void PhysicsWorld::Impl::pullBodies() {
-    for (auto& [serial, entry] : entries) {
-        if (entry->kind != WorldEntry::Kind::Body) continue;
+    for (WorldEntry* entry : bodies) {
         btRigidBody& rigid = *entry->rigidBody();
         const bool moved = entry->activeBeforeStep || rigid.isActive();
         if (!entry->setup.kinematic && moved) {
@@ -114,7 +142,6 @@ void PhysicsWorld::Impl::pullBodies() {
                 entry->object->setPosition(pose.position);
                 entry->object->setRotation(pose.rotation);
                 entry->synced = worldPose(*entry->object);
-                entry->syncedStamp = entry->object->changeStamp();
             } else {
                 // A blown-up simulation never reaches the scene: the body starts again still.
                 rigid.setWorldTransform(toBullet(entry->synced));

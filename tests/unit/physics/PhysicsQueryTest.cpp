@@ -264,5 +264,23 @@ TEST_F(PhysicsQueries, MovingAColliderByScriptMovesItForPhysics) {
     EXPECT_NEAR(held->distance, 21.5f, 1e-3f);
 }
 
+// What a step looks at follows the hierarchy: a holder moved under another object goes where
+// that one is moved.
+TEST_F(PhysicsQueries, AColliderFollowsTheParentItWasMovedUnder) {
+    json plate = placed(2, "Plate", Vec3(0.0f, 0.0f, 2.0f), {box(Vec3(1.0f))});
+    load(json::array({placed(1, "Holder", Vec3(0.0f, 0.0f, 10.0f), json::array(),
+                             {{"children", {plate}}}),
+                      placed(3, "Carrier", Vec3(0.0f), json::array())}));
+    steps(1);
+    object("Holder").setParent(&object("Carrier"));
+    steps(1);
+    object("Carrier").setPosition(Vec3(0.0f, 0.0f, 10.0f));
+    steps(1);
+    const auto held = world().raycast(Vec3(0.0f), Vec3(0, 0, 1), 100.0f);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(held->object->name(), "Plate");
+    EXPECT_NEAR(held->distance, 21.5f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace physics_tests
