@@ -19,6 +19,7 @@ void PhysicsWorld::fixedStep(double seconds) {
     impl_->ensureStructure();
     impl_->pushScene(step);
     impl_->dynamics->stepSimulation(step, 0);  // no sub-steps: exactly one step of STEP
+    impl_->keepStillTreeBalanced();
     impl_->pullBodies();
     impl_->collectContacts();
     impl_->deliverEvents();

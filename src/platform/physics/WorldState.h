@@ -18,7 +18,7 @@
 class btCollisionObject;
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
-class btBroadphaseInterface;
+struct btDbvtBroadphase;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 struct btOverlapFilterCallback;
@@ -52,7 +52,8 @@ struct PhysicsWorld::Impl {
     // The Bullet world; made anew for every scene.
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
-    std::unique_ptr<btBroadphaseInterface> broadphase;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    int stillTreeLeaves = 0;  // in the broad phase's tree of still proxies when last rebuilt
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
     std::unique_ptr<btOverlapFilterCallback> filter;
@@ -87,6 +88,7 @@ struct PhysicsWorld::Impl {
 
     // WorldStructure.cpp: who is in the world, and in which Bullet object.
     void createBulletWorld();
+    void keepStillTreeBalanced();
     void clearScene();
     void join(RigidBody& body);
     void join(Collider& collider);

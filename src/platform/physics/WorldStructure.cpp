@@ -41,8 +41,7 @@ PhysicsWorld::Impl::Impl() {
 PhysicsWorld::Impl::~Impl() {
     for (auto& [serial, entry] : entries) removeFromBullet(*entry);
     for (auto& [object, concerned] : watching)
-        for (std::size_t i = 0; i < concerned.size(); ++i)
-            object->unwatchMoves();
+        for (std::size_t i = 0; i < concerned.size(); ++i) object->unwatchMoves();
 }
 
 void PhysicsWorld::Impl::createBulletWorld() {
@@ -55,6 +54,12 @@ void PhysicsWorld::Impl::createBulletWorld() {
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
+    // Whenever a proxy settles into the tree of still ones (a body falls asleep), Bullet would
+    // re-balance that whole tree again, 1 % of it a step: a step would cost in proportion to
+    // all the static geometry. One leaf a step instead, and the whole tree rebuilt when it grew
+    // (keepStillTreeBalanced).
+    broadphase->m_fupdates = 0;
+    stillTreeLeaves = 0;
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
                                                          solver.get(), configuration.get());
@@ -65,12 +70,21 @@ void PhysicsWorld::Impl::createBulletWorld() {
     dynamics->getPairCache()->setOverlapFilterCallback(filter.get());
 }
 
+// Geometry that joins settles into the tree of still proxies two steps later, leaf by leaf, in
+// the order it joined: a level's worth of it is rebuilt into a balanced tree once it is there.
+void PhysicsWorld::Impl::keepStillTreeBalanced() {
+    btDbvt& still = broadphase->m_sets[1];
+    if (still.m_leaves < stillTreeLeaves) stillTreeLeaves = still.m_leaves;
+    if (still.m_leaves <= stillTreeLeaves + stillTreeLeaves / 4 + 64) return;
+    still.optimizeTopDown(8);
+    stillTreeLeaves = still.m_leaves;
+}
+
 // A fresh Bullet world per scene, so a level plays the same whatever was loaded before.
 void PhysicsWorld::Impl::clearScene() {
     for (auto& [serial, entry] : entries) removeFromBullet(*entry);
     for (auto& [object, concerned] : watching)
-        for (std::size_t i = 0; i < concerned.size(); ++i)
-            object->unwatchMoves();
+        for (std::size_t i = 0; i < concerned.size(); ++i) object->unwatchMoves();
     watching.clear();
     entries.clear();
     bodies.clear();
@@ -98,22 +112,41 @@ bool PhysicsWorld::Impl::shouldTouch(const WorldEntry& a, const WorldEntry& b) c
     return a.isDynamicBody() || b.isDynamicBody();
 }
 
+// Every pair is judged by the entry filter, so Bullet's own groups let all through.
+// Static geometry goes into the broad phase only, as the world would put it there, and stays
+// out of the world's list of objects: every step walks that list several times over (bounds,
+// islands, kinematic state), and geometry that never moves has no business in those walks.
+// Pairs, contacts and queries all come from the broad phase, so it still takes part in them.
 void PhysicsWorld::Impl::addToBullet(WorldEntry& entry) {
     if (entry.inBullet) return;
-    // Every pair is judged by the entry filter, so Bullet's own groups let all through.
-    if (entry.kind == WorldEntry::Kind::Body)
+    btCollisionObject& object = *entry.bullet;
+    if (entry.kind == WorldEntry::Kind::Body) {
         dynamics->addRigidBody(entry.rigidBody(), -1, -1);
-    else
-        dynamics->addCollisionObject(entry.bullet.get(), -1, -1);
+    } else if (entry.kind == WorldEntry::Kind::Static) {
+        btVector3 low, high;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+        object.setBroadphaseHandle(
+            broadphase->createProxy(low, high, object.getCollisionShape()->getShapeType(), &object,
+                                    -1, -1, dispatcher.get()));
+    } else {
+        dynamics->addCollisionObject(&object, -1, -1);
+    }
     entry.inBullet = true;
 }
 
 void PhysicsWorld::Impl::removeFromBullet(WorldEntry& entry) {
     if (!entry.inBullet) return;
-    if (entry.kind == WorldEntry::Kind::Body)
+    btCollisionObject& object = *entry.bullet;
+    if (entry.kind == WorldEntry::Kind::Body) {
         dynamics->removeRigidBody(entry.rigidBody());
-    else
-        dynamics->removeCollisionObject(entry.bullet.get());
+    } else if (entry.kind == WorldEntry::Kind::Static) {
+        btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+        broadphase->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher.get());
+        broadphase->destroyProxy(proxy, dispatcher.get());
+        object.setBroadphaseHandle(nullptr);
+    } else {
+        dynamics->removeCollisionObject(&object);
+    }
     entry.inBullet = false;
 }
 

@@ -28,8 +28,7 @@ void PhysicsWorld::Impl::pushScene(float stepSeconds) {
     const std::vector<WorldEntry*> moved = movedEntries();
     auto next = moved.begin();
     for (WorldEntry* body : bodies) {
-        for (; next != moved.end() && (*next)->serial < body->serial; ++next)
-            pushCollider(**next);
+        for (; next != moved.end() && (*next)->serial < body->serial; ++next) pushCollider(**next);
         const bool bodyMoved = next != moved.end() && *next == body;
         if (bodyMoved) ++next;
         pushBody(*body, bodyMoved, stepSeconds);
@@ -65,11 +64,13 @@ void PhysicsWorld::Impl::pushCollider(WorldEntry& entry) {
 
 // Geometry stays asleep when a script moves it, so it wakes the bodies it leaves or
 // reaches: they fall when it goes from under them and are pushed when it runs into them.
+// A trigger volume pushes nothing and, awake itself, meets bodies asleep as well.
 void PhysicsWorld::Impl::moveCollider(WorldEntry& entry, const Pose& pose) {
-    wakeBodiesAround(*entry.bullet);
+    const bool geometry = entry.kind == WorldEntry::Kind::Static;
+    if (geometry) wakeBodiesAround(*entry.bullet);
     entry.bullet->setWorldTransform(toBullet(entry.bulletPose(pose)));
     dynamics->updateSingleAabb(entry.bullet.get());
-    wakeBodiesAround(*entry.bullet);
+    if (geometry) wakeBodiesAround(*entry.bullet);
     entry.synced = pose;
 }
 

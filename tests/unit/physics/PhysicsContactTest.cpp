@@ -174,6 +174,22 @@ TEST_F(PhysicsTriggers, ABodyThatLeavesTheWorldInsideAVolumeCountsAsLeavingIt) {
     EXPECT_EQ(takeJournal(), (std::vector<std::string>{"gate enter Car", "car enter Gate"}));
 }
 
+// A volume pushes nothing, so moving one wakes no body; it still meets the bodies asleep.
+TEST_F(PhysicsTriggers, AVolumeMovedByScriptMeetsABoxAsleepInItsWay) {
+    load(json::array(
+        {ground(1),
+         placed(2, "Box", Vec3(0.0f, 0.5f, 0.0f), {box(Vec3(1.0f)), rigidBody(), probe("box")}),
+         placed(3, "Gate", Vec3(-4.0f, 1.0f, 0.0f), {box(Vec3(1.0f), true), probe("gate")})}));
+    steps(200);  // long enough to fall asleep
+    takeJournal();
+    for (int i = 0; i < 80; ++i) {
+        object("Gate").setPosition(object("Gate").position() + Vec3(0.1f, 0.0f, 0.0f));
+        steps(1);
+    }
+    EXPECT_EQ(takeJournal(), (std::vector<std::string>{"gate enter Box", "box enter Gate",
+                                                       "gate exit Box", "box exit Gate"}));
+}
+
 TEST_F(PhysicsTriggers, ATriggerEventRunsItsBindingsWhenABodyWithItsTagEnters) {
     json event = ts::component(
         "TriggerEvent", {{"tag", "Player"}, {"bindings", {ts::binding(1, "Probe", "Ping")}}});
