@@ -79,9 +79,10 @@ void copyStaticWorld(platform::Engine& engine, std::size_t objects) {
 }
 
 // One frame of the heaviest level with every enemy out, with boxes copied from its static
-// world until the scene holds 4,000 and 22,000 objects (the level itself about 2,200): content
+// world until the scene holds 4,000 and 22,000 objects (the level itself about 3,700): content
 // no one touches, which should cost almost nothing, so the second frame is at most 2.5 times
-// the first.
+// the first. The frame is the engine's, headless: behaviours, navigation and physics steps,
+// nothing drawn.
 void heaviestLevelStaticCopies(benchmark::State& state) {
     auto store = platform::PreferenceStore::inMemory();
     store->setInt(game::keys::CurrentLevel, 10);
@@ -93,7 +94,8 @@ void heaviestLevelStaticCopies(benchmark::State& state) {
     }
     const std::size_t level = engine.objects().size();
     copyStaticWorld(engine, static_cast<std::size_t>(state.range(0)));
-    engine.runFrame(frame);  // the copies join the world
+    // The copies join the world, and a few steps later settle among its still objects.
+    for (int i = 0; i < 10; ++i) engine.runFrame(frame);
     for (auto _ : state) engine.runFrame(frame);
     state.counters["level_objects"] = static_cast<double>(level);
     state.counters["objects"] = static_cast<double>(engine.objects().size());
