@@ -10,7 +10,8 @@ namespace platform {
 // as on screen), on the rim when the finger is beyond it. The knob has no other places, so a
 // recording keeps each exactly in a few bits.
 struct StickGrip {
-    static constexpr int steps = 256;  // to the radius
+    // To the radius: a step is a pixel or two, and a resting thumb's tremble stays within one.
+    static constexpr int steps = 64;
     int x = 0;
     int y = 0;
     bool operator==(const StickGrip&) const = default;

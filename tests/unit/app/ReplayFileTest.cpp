@@ -37,8 +37,8 @@ app::Replay sample() {
     const std::string stick = "Canvas/SteerStick";
     r.frames.push_back({1.0 / 60.0,
                         {},
-                        {app::StickHeld{stick, {256, -3}}, app::StickHeld{stick, {-181, 181}},
-                         app::StickHeld{"Canvas/WalkStick", {0, -256}}}});
+                        {app::StickHeld{stick, {64, -3}}, app::StickHeld{stick, {-45, 45}},
+                         app::StickHeld{"Canvas/WalkStick", {0, -64}}}});
     r.frames.push_back({95.0 / 1200.0, {}, {}});  // a stall: no small change
     app::ReplayFrame busy{1.0 / 60.0, {}, {}};
     for (int i = 0; i < 40; ++i)  // more events than a header counts, more names than a tag holds
@@ -93,8 +93,8 @@ TEST(ReplayFile, EveryKindOfContentComesBackAsWritten) {
     EXPECT_TRUE(std::get<app::AdvertClosed>(back.frames[302].during[0]).watched);
     const auto& sticks = back.frames[303].during;
     EXPECT_EQ(std::get<app::StickHeld>(sticks[1]).path, "Canvas/SteerStick");
-    EXPECT_EQ(std::get<app::StickHeld>(sticks[1]).grip, (platform::StickGrip{-181, 181}));
-    EXPECT_EQ(std::get<app::StickHeld>(sticks[2]).grip, (platform::StickGrip{0, -256}));
+    EXPECT_EQ(std::get<app::StickHeld>(sticks[1]).grip, (platform::StickGrip{-45, 45}));
+    EXPECT_EQ(std::get<app::StickHeld>(sticks[2]).grip, (platform::StickGrip{0, -64}));
     const auto& again = std::get<app::ButtonEvent>(back.frames.back().during[0]);
     EXPECT_EQ(again.path, "Panel/Button35");
     EXPECT_EQ(again.action, ButtonAction::Click);
