@@ -81,19 +81,20 @@ uniform vec2 shadowTexel;
 uniform float nearShadowReach;
 uniform float shadowFadeFrom;
 uniform float shadowReach;
-// Within the near map's reach, the near map: its texels are under half the far one's. Four
-// filtered comparisons (each weighs four texels) on the corners of a texel round the point:
-// a tent over three texels, so an edge fades out smoothly instead of in stairs.
+// Within the near map's reach, the near map: its texels are under half the far one's. Three
+// filtered comparisons (each weighs four texels) on a triangle round the point: together they
+// weigh a tent about three texels wide, so an edge fades out smoothly instead of in stairs. A
+// fourth looks no softer, and each costs a software rasteriser a tenth of its frame, as it
+// runs the code of every branch.
 float sunlight(float eyeDistance) {
     if (sunLight == vec3(0.0) || eyeDistance >= shadowReach) return 1.0;
     vec3 p = eyeDistance < nearShadowReach ? nearMapPosition : farMapPosition;
-    vec2 d = 0.6 * shadowTexel;
-    float lit = texture(shadowMap, vec3(p.x - d.x, p.y - d.y, p.z)) +
-                texture(shadowMap, vec3(p.x + d.x, p.y - d.y, p.z)) +
-                texture(shadowMap, vec3(p.x - d.x, p.y + d.y, p.z)) +
-                texture(shadowMap, vec3(p.x + d.x, p.y + d.y, p.z));
+    vec2 t = shadowTexel;
+    float lit = texture(shadowMap, vec3(p.x, p.y + 0.75 * t.y, p.z)) +
+                texture(shadowMap, vec3(p.x - 0.65 * t.x, p.y - 0.375 * t.y, p.z)) +
+                texture(shadowMap, vec3(p.x + 0.65 * t.x, p.y - 0.375 * t.y, p.z));
     float fade = clamp((eyeDistance - shadowFadeFrom) / (shadowReach - shadowFadeFrom), 0.0, 1.0);
-    return mix(0.25 * lit, 1.0, fade);
+    return mix(lit / 3.0, 1.0, fade);
 }
 #else
 float sunlight(float eyeDistance) { return 1.0; }
