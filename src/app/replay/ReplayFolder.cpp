@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/replay/ReplayFile.h"
+#include "app/replay/RunResult.h"
 #include "platform/core/Log.h"
 
 namespace app {
@@ -16,10 +17,7 @@ constexpr const char* extension = ".replay";
 
 std::string levelName(const Replay& replay) {
     if (replay.start.scene == "FreeDrive") return "freedrive";
-    for (const auto& [key, value] : replay.start.store)
-        if (key == "CurrentLevel")
-            if (auto* level = std::get_if<int>(&value)) return "level" + std::to_string(*level);
-    return "level1";
+    return "level" + std::to_string(playedLevel(replay.start));
 }
 
 std::string now() {

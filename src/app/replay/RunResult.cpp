@@ -4,6 +4,7 @@
 
 #include "app/replay/Replay.h"
 #include "game/PreferenceKeys.h"
+#include "game/Progress.h"
 #include "level/GameplayHandlerScript.h"
 #include "level/GameplayScript.h"
 #include "level/LevelLookup.h"
@@ -29,14 +30,14 @@ const char* outcome(const platform::Engine& engine) {
     return "left";
 }
 
-int startLevel(const ReplayStart& start) {
+}  // namespace
+
+int playedLevel(const ReplayStart& start) {
     for (const auto& [key, value] : start.store)
         if (key == game::keys::CurrentLevel)
-            if (auto* level = std::get_if<int>(&value)) return *level;
-    return 1;
+            if (auto* level = std::get_if<int>(&value)) return game::playableLevel(*level);
+    return game::playableLevel(1);
 }
-
-}  // namespace
 
 bool outcomeShown(const platform::Engine& engine) {
     return std::string_view(outcome(engine)) != "left";
@@ -49,7 +50,7 @@ std::string resultLine(const platform::Engine& engine, const ReplayStart& start)
     if (start.scene == "FreeDrive")
         std::snprintf(line, sizeof line, "free drive: %s %.2f s", outcome(engine), seconds);
     else
-        std::snprintf(line, sizeof line, "level %d: %s %.2f s %d kills", startLevel(start),
+        std::snprintf(line, sizeof line, "level %d: %s %.2f s %d kills", playedLevel(start),
                       outcome(engine), seconds, game::GameplayScript::EnemyKill);
     return line;
 }

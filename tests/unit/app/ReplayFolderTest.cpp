@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
 
 #include "app/replay/BuildIdentity.h"
 #include "app/replay/ReplayFile.h"
@@ -39,6 +40,27 @@ TEST(ReplayFolder, KeepsTheNewestTwentyAndOneFilePerLevelPlayed) {
     const auto newest = app::readReplayFile(recent.front());
     ASSERT_TRUE(std::holds_alternative<app::Replay>(newest));
     EXPECT_EQ(std::get<app::Replay>(newest).frames.size(), 2u);
+    std::filesystem::remove_all(dir);
+}
+
+// Each file is named by the level it plays, whatever the stored level says.
+TEST(ReplayFolder, NamesEachFileByTheLevelPlayed) {
+    const auto dir = std::filesystem::temp_directory_path() / "robocar-replay-names-test";
+    std::filesystem::remove_all(dir);
+    app::ReplayFolder folder(dir);
+    struct Case {
+        int stored;
+        std::string ending;
+    };
+    const Case cases[] = {{3, "-level3.replay"}, {11, "-level10.replay"}, {0, "-level1.replay"}};
+    std::int64_t ticks = 0;
+    for (const Case& c : cases) {
+        app::Replay replay = levelStartingAt(ticks += 1000);
+        replay.start.store = {{"CurrentLevel", c.stored}};
+        folder.save(replay);
+        EXPECT_TRUE(folder.lastSaved().filename().string().ends_with(c.ending))
+            << c.stored << " gave " << folder.lastSaved().filename();
+    }
     std::filesystem::remove_all(dir);
 }
 
