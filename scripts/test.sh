@@ -11,7 +11,8 @@ jobs=$(nproc)
 scripts/setup.sh
 scripts/build.sh ci
 ctest --preset ci -j "$jobs"
-# The phone configuration: GLES only; its render tests.
+# The phone configuration: GLES only; its render tests. It compiles the app layer and links
+# the platform and game libraries built for ci just above.
 scripts/build.sh phone --target robocar robocar_compare_images robocar_window_probe \
     robocar_resize_probe robocar_replay_probe
 ctest --preset phone -R '^render\.' -j "$jobs"
