@@ -12,7 +12,15 @@ public:
     std::optional<std::string> read(const std::filesystem::path& file) const override {
         std::ifstream in(file, std::ios::binary);
         if (!in) return std::nullopt;
-        std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        // A plain file in one read of its size; what has no size (a pipe) a character at a time.
+        std::string content;
+        std::error_code error;
+        if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error) {
+            content.resize(static_cast<std::size_t>(size));
+            in.read(content.data(), static_cast<std::streamsize>(size));
+            content.resize(static_cast<std::size_t>(in.gcount()));
+        }
+        content.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (in.bad()) return std::nullopt;
         return content;
     }

@@ -267,16 +267,25 @@ namespace {
 bool earlierInScene(const SceneObject* a, const SceneObject* b) { return a->order() < b->order(); }
 }  // namespace
 
+// An object loading takes its tag just after it was made, when it is the newest of its old
+// tag and of its new one: that end of either list is looked at before a search through them.
 void Engine::tagChanging(SceneObject& object, const std::string& newTag) {
     untag(object);
     auto& list = tagged_[newTag];
-    list.insert(std::upper_bound(list.begin(), list.end(), &object, earlierInScene), &object);
+    if (list.empty() || earlierInScene(list.back(), &object))
+        list.push_back(&object);
+    else
+        list.insert(std::upper_bound(list.begin(), list.end(), &object, earlierInScene), &object);
 }
 
 void Engine::untag(SceneObject& object) {
     auto list = tagged_.find(object.tag_);
     if (list == tagged_.end()) return;
     auto& objects = list->second;
+    if (!objects.empty() && objects.back() == &object) {
+        objects.pop_back();
+        return;
+    }
     auto it = std::lower_bound(objects.begin(), objects.end(), &object, earlierInScene);
     if (it != objects.end() && *it == &object) objects.erase(it);
 }

@@ -2,8 +2,9 @@
 #include "platform/core/SceneLoader.h"
 
 #include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
-#include <set>
+#include <utility>
 
 #include "platform/core/AssetFiles.h"
 #include "platform/core/ClassRegistry.h"
@@ -35,28 +36,68 @@ std::string describeObject(const json& data) {
     return text;
 }
 
+// An object's own keys, found in one walk over it; a key it lacks is none.
+struct ObjectKeys {
+    const json* id = nullptr;
+    const json* name = nullptr;
+    const json* tag = nullptr;
+    const json* layer = nullptr;
+    const json* active = nullptr;
+    const json* position = nullptr;
+    const json* rotation = nullptr;
+    const json* euler = nullptr;
+    const json* scale = nullptr;
+    const json* components = nullptr;
+    const json* children = nullptr;
+};
+
+ObjectKeys objectKeysOf(const json& data, const std::string& sourceName) {
+    static constexpr std::pair<const char*, const json * ObjectKeys::*> known[] = {
+        {"id", &ObjectKeys::id},
+        {"name", &ObjectKeys::name},
+        {"tag", &ObjectKeys::tag},
+        {"layer", &ObjectKeys::layer},
+        {"active", &ObjectKeys::active},
+        {"position", &ObjectKeys::position},
+        {"rotation", &ObjectKeys::rotation},
+        {"euler", &ObjectKeys::euler},
+        {"scale", &ObjectKeys::scale},
+        {"components", &ObjectKeys::components},
+        {"children", &ObjectKeys::children}};
+    ObjectKeys keys;
+    for (const auto& item : data.items()) {
+        const std::string& key = item.key();
+        const auto* slot = std::find_if(std::begin(known), std::end(known),
+                                        [&](const auto& k) { return key == k.first; });
+        if (slot == std::end(known))
+            throw LoadError(sourceName + ": " + describeObject(data) + ": unknown key '" +
+                            shownText(key) + "'");
+        keys.*(slot->second) = &item.value();
+    }
+    return keys;
+}
+
 // An object's own key, read like a field so a bad value names the key.
 template <class T>
-T objectKey(const json& data, const char* key, T fallback, LoadContext& ctx) {
-    if (!data.contains(key)) return fallback;
+T objectKey(const json* value, const char* key, T fallback, LoadContext& ctx) {
+    if (!value) return fallback;
     try {
-        FieldCodec<T>::load(data[key], fallback, ctx);
+        FieldCodec<T>::load(*value, fallback, ctx);
     } catch (const LoadError& e) {
         throw LoadError(std::string(key) + ": " + e.what());
     }
     return fallback;
 }
 
-const json& listKey(const json& data, const char* key, const std::string& where) {
+const json& listKey(const json* value, const char* key, const json& data,
+                    const std::string& sourceName) {
     static const json none = json::array();
-    if (!data.contains(key)) return none;
-    if (!data[key].is_array()) throw LoadError(where + ": " + key + ": expected an array");
-    return data[key];
+    if (!value) return none;
+    if (!value->is_array())
+        throw LoadError(sourceName + ": " + describeObject(data) + ": " + key +
+                        ": expected an array");
+    return *value;
 }
-
-const std::set<std::string> objectKeys = {"id",     "name",       "tag",      "layer",
-                                          "active", "position",   "rotation", "euler",
-                                          "scale",  "components", "children"};
 
 }  // namespace
 
@@ -95,70 +136,71 @@ std::vector<SceneObject*> SceneLoader::build(const json& objects, const std::str
     if (!objects.is_array()) throw LoadError(sourceName + ": \"objects\" must be an array");
     LoadContext ctx(engine_);
     const std::size_t firstNewObject = engine_.objects_.size();
-    std::vector<std::pair<SceneObject*, const json*>> built;
+    std::vector<std::pair<Component*, const json*>> built;
     std::vector<SceneObject*> roots;
 
     auto create = [&](auto& self, const json& data, SceneObject* parent) -> void {
         if (!data.is_object()) throw LoadError(sourceName + ": an object must be a JSON object");
-        const std::string where = sourceName + ": " + describeObject(data);
-        for (auto& [key, value] : data.items())
-            if (!objectKeys.count(key))
-                throw LoadError(where + ": unknown key '" + shownText(key) + "'");
+        // Worked out only for an error.
+        auto where = [&] { return sourceName + ": " + describeObject(data); };
+        const ObjectKeys keys = objectKeysOf(data, sourceName);
         std::string name;
         try {
-            name = objectKey<std::string>(data, "name", "Object", ctx);
+            name = objectKey<std::string>(keys.name, "name", "Object", ctx);
         } catch (const LoadError& e) {
-            throw LoadError(where + ": " + e.what());
+            throw LoadError(where() + ": " + e.what());
         }
         SceneObject& object = engine_.createObject(name, parent);
         if (!parent) roots.push_back(&object);
         try {
-            if (data.contains("id")) {
-                if (!data["id"].is_number_integer()) failField("an integer id", data["id"]);
-                ctx.addObject(data["id"].get<std::int64_t>(), object);
+            if (keys.id) {
+                if (!keys.id->is_number_integer()) failField("an integer id", *keys.id);
+                ctx.addObject(keys.id->get<std::int64_t>(), object);
             }
-            object.setTag(objectKey<std::string>(data, "tag", "Untagged", ctx));
-            object.layer_ = objectKey(data, "layer", 0, ctx);
-            object.activeSelf_ = objectKey(data, "active", true, ctx);
+            object.setTag(objectKey<std::string>(keys.tag, "tag", "Untagged", ctx));
+            object.layer_ = objectKey(keys.layer, "layer", 0, ctx);
+            object.activeSelf_ = objectKey(keys.active, "active", true, ctx);
             object.refreshActivity();
-            object.localPosition_ = objectKey(data, "position", Vec3(0.0f), ctx);
-            object.localRotation_ = objectKey(data, "rotation", identityRotation(), ctx);
-            if (data.contains("euler"))
+            object.localPosition_ = objectKey(keys.position, "position", Vec3(0.0f), ctx);
+            object.localRotation_ = objectKey(keys.rotation, "rotation", identityRotation(), ctx);
+            if (keys.euler)
                 object.localRotation_ =
-                    rotationFromEulerDegrees(objectKey(data, "euler", Vec3(0.0f), ctx));
-            object.localScale_ = objectKey(data, "scale", Vec3(1.0f), ctx);
+                    rotationFromEulerDegrees(objectKey(keys.euler, "euler", Vec3(0.0f), ctx));
+            object.localScale_ = objectKey(keys.scale, "scale", Vec3(1.0f), ctx);
             object.changed();
         } catch (const LoadError& e) {
-            throw LoadError(where + ": " + e.what());
+            throw LoadError(where() + ": " + e.what());
         }
-        for (auto& component : listKey(data, "components", where)) {
+        for (auto& component : listKey(keys.components, "components", data, sourceName)) {
             if (!component.is_object() || !component.contains("type") ||
                 !component["type"].is_string())
-                throw LoadError(where + ": a component needs a \"type\" text, got " +
+                throw LoadError(where() + ": a component needs a \"type\" text, got " +
                                 shownJson(component));
             const std::string type = component["type"].get<std::string>();
             const ClassInfo* info = ClassRegistry::instance().find(type);
             if (!info)
-                throw LoadError(where + ": unknown component type '" + shownText(type) + "'");
+                throw LoadError(where() + ": unknown component type '" + shownText(type) + "'");
             for (const ServiceUse& use : info->services)
                 if (!use.provided(engine_))
-                    throw LoadError(where + ": " + type + " needs the " + use.name +
+                    throw LoadError(where() + ": " + type + " needs the " + use.name +
                                     ", which this run does not provide");
-            object.addComponent(info->create(), *info);
-            built.emplace_back(&object, &component);
+            built.emplace_back(&object.addComponent(info->create(), *info), &component);
         }
-        for (auto& child : listKey(data, "children", where)) self(self, child, &object);
+        for (auto& child : listKey(keys.children, "children", data, sourceName))
+            self(self, child, &object);
     };
 
     engine_.building_ = true;
     try {
         for (auto& data : objects) create(create, data, nullptr);
         // Fields, in the order the components were built.
-        std::unordered_map<SceneObject*, std::size_t> nextComponent;
-        for (auto& [object, data] : built) {
-            Component& component = *object->components_[nextComponent[object]++];
+        for (auto& [made, data] : built) {
+            Component& component = *made;
+            const SceneObject* object = &component.object();
             const ClassInfo& info = component.classInfo();
-            for (auto& [key, value] : data->items()) {
+            for (const auto& item : data->items()) {
+                const std::string& key = item.key();
+                const json& value = item.value();
                 if (key == "type") continue;
                 // Every component may start switched off ("enabled": false).
                 if (key == "enabled") {
@@ -168,16 +210,18 @@ std::vector<SceneObject*> SceneLoader::build(const json& objects, const std::str
                     component.enabled_ = value.get<bool>();
                     continue;
                 }
-                const std::string where = sourceName + ": object '" + shownText(object->name()) +
-                                          "', " + info.name + "." + shownText(key);
+                auto where = [&] {
+                    return sourceName + ": object '" + shownText(object->name()) + "', " +
+                           info.name + "." + shownText(key);
+                };
                 const FieldInfo* field = info.field(key);
-                if (!field) throw LoadError(where + ": unknown field");
+                if (!field) throw LoadError(where() + ": unknown field");
                 try {
                     field->load(component, value, ctx);
                 } catch (const LoadError& e) {
-                    throw LoadError(where + ": " + e.what());
+                    throw LoadError(where() + ": " + e.what());
                 } catch (const json::exception& e) {
-                    throw LoadError(where + ": " + e.what());
+                    throw LoadError(where() + ": " + e.what());
                 }
             }
         }
@@ -191,6 +235,7 @@ std::vector<SceneObject*> SceneLoader::build(const json& objects, const std::str
 }
 
 void SceneLoader::applyFieldOverrides(std::size_t firstNewObject) {
+    if (fieldOverrides_.empty()) return;
     for (std::size_t i = firstNewObject; i < engine_.objects_.size(); ++i)
         for (auto& component : engine_.objects_[i]->components_) {
             auto byClass = fieldOverrides_.find(component->className());
@@ -216,12 +261,14 @@ void SceneLoader::applyFieldOverrides(std::size_t firstNewObject) {
 
 void SceneLoader::loadNow(const std::string& name) {
     const std::filesystem::path path = sceneFile(name);
-    const json data = readJsonFile(path);
-    if (!data.is_object() || !data.contains("objects"))
-        throw LoadError(path.string() + ": a scene needs an \"objects\" array");
     // The new scene is built beside the old one, so a file that fails leaves the old one whole.
     const std::size_t oldCount = engine_.objects_.size();
-    build(data["objects"], path.string());
+    {
+        const json data = readJsonFile(path);
+        if (!data.is_object() || !data.contains("objects"))
+            throw LoadError(path.string() + ": a scene needs an \"objects\" array");
+        build(data["objects"], path.string());
+    }  // the parsed file is let go before the old scene, so the two are not both held
     try {
         engine_.building_ = true;
         applyFieldOverrides(oldCount);
