@@ -41,6 +41,23 @@ private:
     };
     using Placement =
         std::tuple<std::string, float, platform::TextAlign, float, float, float, float>;
+    // Orders placements by their words as views, so a lookup needs no string of its own
+    // (tuples of string and string_view do not compare with each other in every library).
+    struct PlacementOrder {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            return asViews(a) < asViews(b);
+        }
+        template <typename P>
+        static auto asViews(const P& p) {
+            return std::apply(
+                [](const auto& words, const auto&... rest) {
+                    return std::make_tuple(std::string_view(words), rest...);
+                },
+                p);
+        }
+    };
     struct Laid {
         std::vector<Glyph> glyphs;
         bool drawn = true;
@@ -49,7 +66,7 @@ private:
     void layGlyphs(UiAtlas& atlas, const platform::PlacedText& text, std::vector<Glyph>& out);
     std::unique_ptr<platform::Font> font_;
     std::map<int, std::unique_ptr<GlyphSet>> glyphSets_;
-    std::map<Placement, Laid, std::less<>> laidOut_;
+    std::map<Placement, Laid, PlacementOrder> laidOut_;
     std::vector<Glyph> scratch_;  // the glyphs of text drawn once
 };
 
