@@ -12,31 +12,29 @@ namespace {
 // its tile memory.
 constexpr int wantedSamples = 4;
 
+// The picture is read a quarter of a texel up and right of each pixel's centre, where the
+// texture's filtering weighs it and its upper, right and upper-right neighbours.
 const char* const postVertex = R"(
 layout(location = 0) in vec2 corner;
+uniform sampler2D frame;
+out vec2 picturePlace;
 void main() {
+    picturePlace = corner * 0.5 + 0.5 + 0.25 / vec2(textureSize(frame, 0));
     gl_Position = vec4(corner, 0.0, 1.0);
 }
 )";
 
-// Blends a pixel toward its upper and right neighbours where they differ from it: a straight
-// edge gets a quarter step of the colour across, a stair's corner, where both differ, half. A
-// flat area, most of the screen, keeps its colour. Three exact reads (no filtering): each
-// read is a good part of the pass on a software rasteriser.
+// One filtered read a pixel: across a straight edge a quarter step of the colour beyond it,
+// at a stair's corner nearly half, as an edge test would blend, while a flat area, most of the
+// screen, keeps its colour. The test itself (two more reads and the comparisons) cost a
+// software rasteriser more than the smoothing; inside a textured face the read softens the
+// picture by a quarter of a pixel, which the eye does not tell.
 const char* const postFragment = R"(
+in vec2 picturePlace;
 uniform sampler2D frame;
 out vec4 fragmentColour;
-float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-    ivec2 p = ivec2(gl_FragCoord.xy);
-    ivec2 last = textureSize(frame, 0) - 1;
-    vec3 middle = texelFetch(frame, p, 0).rgb;
-    vec3 north = texelFetch(frame, min(p + ivec2(0, 1), last), 0).rgb;
-    vec3 east = texelFetch(frame, min(p + ivec2(1, 0), last), 0).rgb;
-    float m = luma(middle);
-    float towardNorth = 0.25 * smoothstep(0.04, 0.16, abs(luma(north) - m));
-    float towardEast = 0.25 * smoothstep(0.04, 0.16, abs(luma(east) - m));
-    fragmentColour = vec4(middle + (north - middle) * towardNorth + (east - middle) * towardEast, 1.0);
+    fragmentColour = vec4(texture(frame, picturePlace).rgb, 1.0);
 }
 )";
 
@@ -137,7 +135,10 @@ void EdgeSmoothing::makeTargets(const Viewport& viewport) {
         gl::glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, viewport.width, viewport.height, 0, GL_RGBA,
                          GL_UNSIGNED_BYTE, nullptr);
         for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-            gl::glTexParameteri(GL_TEXTURE_2D, p, GL_NEAREST);
+            gl::glTexParameteri(GL_TEXTURE_2D, p, GL_LINEAR);
+        // The last row and column blend with themselves, not with the opposite edge.
+        for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            gl::glTexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
         gl::glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_,
                                    0);
     }
