@@ -1,14 +1,11 @@
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
+#include "BenchWindow.h"
 #include "HeaviestLevel.h"
-#include "app/GameRun.h"
-#include "app/Paths.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/UiPass.h"
 #include "app/window/GameWindow.h"
 #include "flow/skipButtonScript.h"
-#include "game/PreferenceKeys.h"
 #include "level/GameplayScript.h"
 #include "platform/core/SceneObject.h"
 #include "platform/packages/VehicleBody.h"
@@ -27,13 +24,6 @@ constexpr int framesMeasured = 300;
 
 enum Effects { NoEffects, Dust, Skids, WreckSmoke, HitFlash, AllEffects };
 
-double processCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
 template <class T>
 void enableAll(platform::Engine& engine, bool on) {
     for (T* component : engine.findComponents<T>(true)) component->setEnabled(on);
@@ -48,20 +38,15 @@ void enableAll(platform::Engine& engine, bool on) {
 //   LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1280x720x24" robocar_bench
 //   --benchmark_filter=Effects
 void effectsInTheHeaviestLevel(benchmark::State& state) {
-    static auto opened = app::GameWindow::open({1280, 720, false, app::GlDialect::Core33});
-    if (auto* problem = std::get_if<std::string>(&opened)) {
-        state.SkipWithError(("no window: " + *problem).c_str());
-        return;
-    }
-    app::GameWindow& window = *std::get<std::unique_ptr<app::GameWindow>>(opened);
-    auto store = platform::PreferenceStore::inMemory();
-    store->setInt(game::keys::CurrentLevel, 10);
-    app::GameRun run(app::assetsDir(), *store, platform::LocalAds::Mode::Scripted);
-    platform::Engine& engine = run.engine();
-    if (!openWithEveryEnemyOut(engine)) {
+    app::GameWindow* const shown = benchWindow(state);
+    if (!shown) return;
+    app::GameWindow& window = *shown;
+    HeaviestLevelRun heaviest;
+    if (!heaviest.opened()) {
         state.SkipWithError("the Gameplay scene has no level controller");
         return;
     }
+    platform::Engine& engine = heaviest.engine();
     // Past the intro and the countdown, so the car drives; every enemy shoots at it, and it must
     // live through the run.
     for (auto* player : engine.findComponents<game::TargetScriptPlayer>(true))

@@ -1,5 +1,7 @@
 #include "HeaviestLevel.h"
 
+#include "app/Paths.h"
+#include "game/PreferenceKeys.h"
 #include "level/GameplayScript.h"
 #include "level/SceneManagerG.h"
 #include "platform/core/Engine.h"
@@ -19,5 +21,20 @@ bool openWithEveryEnemyOut(platform::Engine& engine) {
     while (gameplay->InstaniateAi > 0) gameplay->AiInsta();
     return true;
 }
+
+namespace {
+
+std::unique_ptr<platform::PreferenceStore> lastLevelStore() {
+    auto store = platform::PreferenceStore::inMemory();
+    store->setInt(game::keys::CurrentLevel, 10);
+    return store;
+}
+
+}  // namespace
+
+HeaviestLevelRun::HeaviestLevelRun()
+    : store_(lastLevelStore()),
+      run_(app::assetsDir(), *store_, platform::LocalAds::Mode::Scripted),
+      opened_(openWithEveryEnemyOut(run_.engine())) {}
 
 }  // namespace bench

@@ -2,19 +2,12 @@
 
 #include <array>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
-#include <sys/resource.h>
-
+#include "BenchWindow.h"
 #include "HeaviestLevel.h"
-#include "app/GameRun.h"
-#include "app/Paths.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/UiPass.h"
 #include "app/window/GameWindow.h"
-#include "game/PreferenceKeys.h"
 #include "platform/core/SceneObject.h"
 
 namespace bench {
@@ -23,21 +16,6 @@ namespace {
 constexpr double frame = 1.0 / 60.0;
 constexpr int framesMeasured = 300;
 
-// 1280x720 unless ROBOCAR_BENCH_WINDOW says otherwise (2340x1080, a phone's 19.5:9).
-app::WindowOptions benchWindow() {
-    app::WindowOptions options{1280, 720, false, app::GlDialect::Core33};
-    if (const char* size = std::getenv("ROBOCAR_BENCH_WINDOW"))
-        std::sscanf(size, "%dx%d", &options.width, &options.height);
-    return options;
-}
-
-double processCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
 // A whole windowed frame of the heaviest level with every enemy out, uncapped at 1280x720:
 // the engine's frame, the 3D pass and the UI pass, waited for until the GPU (llvmpipe under
 // Xvfb) is done, with shadows or without, with edges smoothed by multisampling (1), by the post
@@ -45,21 +23,15 @@ double processCpuMs() {
 // also times each part. Needs a display:
 //   LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1280x720x24" robocar_bench --benchmark_filter=Render
 void renderHeaviestLevelFrame(benchmark::State& state) {
-    // One window for every run of the benchmark, as a game keeps its window.
-    static auto opened = app::GameWindow::open(benchWindow());
-    if (auto* problem = std::get_if<std::string>(&opened)) {
-        state.SkipWithError(("no window: " + *problem).c_str());
-        return;
-    }
-    app::GameWindow& window = *std::get<std::unique_ptr<app::GameWindow>>(opened);
-    auto store = platform::PreferenceStore::inMemory();
-    store->setInt(game::keys::CurrentLevel, 10);
-    app::GameRun run(app::assetsDir(), *store, platform::LocalAds::Mode::Scripted);
-    platform::Engine& engine = run.engine();
-    if (!openWithEveryEnemyOut(engine)) {
+    app::GameWindow* const shown = benchWindow(state);
+    if (!shown) return;
+    app::GameWindow& window = *shown;
+    HeaviestLevelRun heaviest;
+    if (!heaviest.opened()) {
         state.SkipWithError("the Gameplay scene has no level controller");
         return;
     }
+    platform::Engine& engine = heaviest.engine();
     for (int i = 0; i < 30; ++i) engine.runFrame(frame);  // the extras land, the camera settles
 
     using Edges = app::EdgeSmoothing::Method;

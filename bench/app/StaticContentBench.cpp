@@ -1,14 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <type_traits>
 #include <vector>
 
 #include "HeaviestLevel.h"
-#include "app/GameRun.h"
-#include "app/Paths.h"
-#include "game/PreferenceKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -84,14 +80,12 @@ void copyStaticWorld(platform::Engine& engine, std::size_t objects) {
 // the first. The frame is the engine's, headless: behaviours, navigation and physics steps,
 // nothing drawn.
 void heaviestLevelStaticCopies(benchmark::State& state) {
-    auto store = platform::PreferenceStore::inMemory();
-    store->setInt(game::keys::CurrentLevel, 10);
-    app::GameRun run(app::assetsDir(), *store, platform::LocalAds::Mode::Scripted);
-    platform::Engine& engine = run.engine();
-    if (!openWithEveryEnemyOut(engine)) {
+    HeaviestLevelRun heaviest;
+    if (!heaviest.opened()) {
         state.SkipWithError("the Gameplay scene has no level controller");
         return;
     }
+    platform::Engine& engine = heaviest.engine();
     const std::size_t level = engine.objects().size();
     copyStaticWorld(engine, static_cast<std::size_t>(state.range(0)));
     // The copies join the world, and a few steps later settle among its still objects.
