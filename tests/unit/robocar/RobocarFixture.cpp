@@ -19,6 +19,22 @@ json enemy(int id, const Vec3& position, float health, int layer) {
                   {{"layer", layer}, {"tag", game::tags::Enemy}});
 }
 
+json transformationModel(int id, const std::string& name, const std::string& event) {
+    json clip = {
+        {"name", "Fold"},
+        {"length", 0.5},
+        {"root",
+         {{"keys",
+           {{{"time", 0}, {"position", {0, 0, 0}}}, {{"time", 0.5}, {"position", {0, 0, 2}}}}}}},
+        {"events", {{{"time", 0.5}, {"call", ts::binding(id, "AnimControllerScript", event)}}}}};
+    return ts::sceneObject(
+        id, name,
+        {ts::component("Animator",
+                       {{"clips", {clip}}, {"defaultClip", "Fold"}, {"applyRootMotion", true}}),
+         ts::component("AnimControllerScript")},
+        json::array(), false);
+}
+
 json traffic(int id, const Vec3& position) {
     return placed(id, "Traffic", position,
                   {box(Vec3(2.0f, 2.0f, 0.2f)), kinematic(),

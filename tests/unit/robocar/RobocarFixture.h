@@ -24,6 +24,9 @@ json kinematic();
 // An enemy on LAYER: a thin upright slab (0.2 deep, across the z axis) with HEALTH.
 json enemy(int id, const Vec3& position, float health, int layer = game::layers::Enemy);
 json traffic(int id, const Vec3& position);
+// A transformation model whose half-second clip rolls it 2 units forward and ends by calling
+// EVENT (so a body against a wall ends up facing into it).
+json transformationModel(int id, const std::string& name, const std::string& event);
 
 // A small gameplay scene around the player's two bodies, each a thin slab on layer 8 with its
 // weapon health: the level root and mission controller, the follow cameras (the vehicle's on

@@ -1,5 +1,6 @@
 #include "../support/GameFixture.h"
 #include "../support/PhysicsJson.h"
+#include "RobocarFixture.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "robocar/TransformationControllerScript.h"
 
@@ -11,24 +12,6 @@ namespace ts = testing_support;
 using platform::Vec3;
 
 constexpr float carLength = 4.0f;
-
-// A transformation model whose clip rolls it 2 units forward in half a second and ends by
-// calling EVENT: a body against a wall ends up facing into it.
-json model(int id, const std::string& name, const std::string& event) {
-    json clip = {
-        {"name", "Fold"},
-        {"length", 0.5},
-        {"root",
-         {{"keys",
-           {{{"time", 0}, {"position", {0, 0, 0}}}, {{"time", 0.5}, {"position", {0, 0, 2}}}}}}},
-        {"events", {{{"time", 0.5}, {"call", ts::binding(id, "AnimControllerScript", event)}}}}};
-    return ts::sceneObject(
-        id, name,
-        {ts::component("Animator",
-                       {{"clips", {clip}}, {"defaultClip", "Fold"}, {"applyRootMotion", true}}),
-         ts::component("AnimControllerScript")},
-        json::array(), false);
-}
 
 json standingBox(const Vec3& size) {
     return ts::component("BoxCollider", {{"size", {size.x, size.y, size.z}},
@@ -60,8 +43,8 @@ protected:
                                                                               {"CarAnim", 42},
                                                                               {"CarControl", 14},
                                                                               {"NoRoomCue", 16}})}),
-            model(41, "RoboAnim", "roboToVehicleEvent"),
-            model(42, "CarAnim", "vehicleToRoboEvent")};
+            transformationModel(41, "RoboAnim", "roboToVehicleEvent"),
+            transformationModel(42, "CarAnim", "vehicleToRoboEvent")};
         for (auto& s : statics) objects.push_back(s);
         load(objects);
         frames(1);

@@ -9,24 +9,6 @@
 namespace robocar_tests {
 namespace {
 
-// A transformation model whose half-second clip rolls it 2 units forward and ends by
-// calling EVENT.
-json model(int id, const std::string& name, const std::string& event) {
-    json clip = {
-        {"name", "Fold"},
-        {"length", 0.5},
-        {"root",
-         {{"keys",
-           {{{"time", 0}, {"position", {0, 0, 0}}}, {{"time", 0.5}, {"position", {0, 0, 2}}}}}}},
-        {"events", {{{"time", 0.5}, {"call", ts::binding(id, "AnimControllerScript", event)}}}}};
-    return ts::sceneObject(
-        id, name,
-        {ts::component("Animator",
-                       {{"clips", {clip}}, {"defaultClip", "Fold"}, {"applyRootMotion", true}}),
-         ts::component("AnimControllerScript")},
-        json::array(), false);
-}
-
 class RobocarTransformation : public RobocarFixture {
 protected:
     void SetUp() override {
@@ -41,8 +23,8 @@ protected:
                                                               {"CarAnim", 42},
                                                               {"CarCamera", 5},
                                                               {"CarControl", 14}})});
-        loadLevel({controller, model(41, "RoboAnim", "roboToVehicleEvent"),
-                   model(42, "CarAnim", "vehicleToRoboEvent"),
+        loadLevel({controller, transformationModel(41, "RoboAnim", "roboToVehicleEvent"),
+                   transformationModel(42, "CarAnim", "vehicleToRoboEvent"),
                    ts::sceneObject(43, "Minimap", {ts::component("MinimapOverlay")})});
         object("Robo").setActive(false);
         object("RoboControls").setActive(false);
