@@ -178,7 +178,7 @@ SHOWROOM_CAMERA_SIDES = ((1, -7), (-5, -5))
 SHOWROOM_VEHICLE_TURN = 40
 # Where the camera stands before its first glide: beside vehicle 1.
 SHOWROOM_CAMERA_START = (SHOWROOM_CAMERA_SIDES[0][0], -0.5, SHOWROOM_CAMERA_SIDES[0][1])
-SHOWROOM_FLOOR_SIZE = (400, 1, 400)
+SHOWROOM_FLOOR_SIZE = (800, 1, 800)
 PLINTH_SIZE = (6, 0.2, 6)
 
 # --- Cash chest -------------------------------------------------------------------------
