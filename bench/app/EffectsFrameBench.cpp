@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "../FixedFrame.h"
 #include "BenchWindow.h"
 #include "HeaviestLevel.h"
 #include "app/render/SceneRenderer.h"
@@ -18,9 +19,6 @@
 
 namespace bench {
 namespace {
-
-constexpr double frame = 1.0 / 60.0;
-constexpr int framesMeasured = 300;
 
 enum Effects { NoEffects, Dust, Skids, WreckSmoke, HitFlash, AllEffects };
 

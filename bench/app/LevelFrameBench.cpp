@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "../FixedFrame.h"
 #include "HeaviestLevel.h"
 #include "platform/core/SceneObject.h"
 
 namespace bench {
 namespace {
-
-constexpr double frame = 1.0 / 60.0;
 
 // One frame (logic and physics) of the last, heaviest level with every enemy out: the placed
 // ones released and every extra one spawned.

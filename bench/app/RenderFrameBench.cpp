@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 
+#include "../FixedFrame.h"
 #include "BenchWindow.h"
 #include "HeaviestLevel.h"
 #include "app/render/SceneRenderer.h"
@@ -12,9 +13,6 @@
 
 namespace bench {
 namespace {
-
-constexpr double frame = 1.0 / 60.0;
-constexpr int framesMeasured = 300;
 
 // A whole windowed frame of the heaviest level with every enemy out, uncapped at 1280x720:
 // the engine's frame, the 3D pass and the UI pass, waited for until the GPU (llvmpipe under

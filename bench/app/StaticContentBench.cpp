@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "../FixedFrame.h"
 #include "HeaviestLevel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -13,8 +14,6 @@ namespace bench {
 namespace {
 
 using platform::Vec3;
-
-constexpr double frame = 1.0 / 60.0;
 
 // The size of the box around a collider's shape, before its object's scale.
 Vec3 boxAround(const platform::ColliderShape& shape) {

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
+#include "../FixedFrame.h"
 #include "Ticker.h"
 
 namespace bench {
 namespace {
 
 constexpr int pending = 10'000;
-constexpr double frame = 1.0 / 60.0;
 
 // All on one behaviour, so the frame's cost is the schedule's, not that of many objects.
 // The pending entries are spread over a second: about 167 fall due in every frame.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "../FixedFrame.h"
 #include "app/GameRun.h"
 #include "app/Paths.h"
 #include "game/PreferenceKeys.h"
@@ -13,8 +14,6 @@
 
 namespace bench {
 namespace {
-
-constexpr double frame = 1.0 / 60.0;
 
 // A level start as the player meets it: the "Gameplay" load and its first frame, in which
 // the played level's navigation mesh is carved.

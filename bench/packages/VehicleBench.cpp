@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "../FixedFrame.h"
 #include "app/GameRun.h"
 #include "app/Paths.h"
 #include "game/PreferenceKeys.h"
@@ -11,8 +12,6 @@
 
 namespace bench {
 namespace {
-
-constexpr double frame = 1.0 / 60.0;
 
 // The player's vehicle for one physics step on a level's road, at full throttle and steering:
 // its driving input, its four wheel rays into the level's world and the push on its body.

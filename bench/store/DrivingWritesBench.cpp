@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "../FixedFrame.h"
 #include "CountingVfs.h"
 #include "app/GameRun.h"
 #include "app/Paths.h"
@@ -15,8 +16,6 @@
 
 namespace bench {
 namespace {
-
-constexpr double frame = 1.0 / 60.0;
 
 void runFor(platform::Engine& engine, double seconds) {
     for (double t = 0; t < seconds; t += frame) engine.runFrame(frame);

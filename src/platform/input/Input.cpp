@@ -11,7 +11,7 @@ bool finite(const Vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-bool isFinite(const InputEvent& event) {
+bool hasFiniteValues(const InputEvent& event) {
     if (auto* axis = std::get_if<input::AxisMoved>(&event)) return std::isfinite(axis->value);
     if (auto* tilt = std::get_if<input::Tilted>(&event)) return finite(tilt->acceleration);
     return true;
@@ -30,7 +30,7 @@ std::string Input::keyName(std::string_view key) {
 }
 
 void Input::post(InputEvent event) {
-    if (!playback_ && isFinite(event)) queue_.push_back(std::move(event));
+    if (!playback_ && hasFiniteValues(event)) queue_.push_back(std::move(event));
 }
 
 float Input::axis(std::string_view name) const {

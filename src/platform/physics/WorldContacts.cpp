@@ -14,10 +14,6 @@ namespace platform {
 
 namespace {
 
-WorldEntry* entryOf(const btCollisionObject* object) {
-    return object ? static_cast<WorldEntry*>(object->getUserPointer()) : nullptr;
-}
-
 // What one step saw of a pair: the first contact point of its first manifold.
 struct Touch {
     WorldEntry* lower;

@@ -74,6 +74,10 @@ Pose joiningPose(const SceneObject& object) {
 
 }  // namespace
 
+WorldEntry* entryOf(const btCollisionObject* object) {
+    return object ? static_cast<WorldEntry*>(object->getUserPointer()) : nullptr;
+}
+
 WorldEntry::WorldEntry(Kind kind_, std::uint64_t serial_, SceneObject& object_)
     : kind(kind_), serial(serial_), object(&object_), layer(physicsLayer(object_.layer())) {}
 

@@ -73,6 +73,9 @@ struct WorldEntry {
     Pose bulletPose(const Pose& pose) const;
 };
 
+// The entry a Bullet object points back at; null for none.
+WorldEntry* entryOf(const btCollisionObject* object);
+
 Pose worldPose(const SceneObject& object);
 // Where COLLIDER sits in the frame of BODYOBJECT, its centre scaled with its object.
 Pose placementIn(const SceneObject& bodyObject, const Collider& collider);

@@ -13,10 +13,6 @@ namespace platform {
 
 namespace {
 
-const WorldEntry* entryOf(const btCollisionObject* object) {
-    return object ? static_cast<const WorldEntry*>(object->getUserPointer()) : nullptr;
-}
-
 // What a query sees: every body and piece of geometry, or the static geometry alone.
 enum class Sees { all, staticGeometry };
 

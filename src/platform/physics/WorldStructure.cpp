@@ -16,8 +16,7 @@ namespace platform {
 namespace {
 
 const WorldEntry* entryOf(const btBroadphaseProxy* proxy) {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return object ? static_cast<const WorldEntry*>(object->getUserPointer()) : nullptr;
+    return platform::entryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
 // Pairs that fail it never reach the narrow phase, so they make no contact at all.

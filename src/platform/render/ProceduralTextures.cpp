@@ -38,8 +38,6 @@ TextureImage paint(const std::function<Rgb(float u, float v)>& colour) {
     return image;
 }
 
-bool within(float value, float low, float high) { return value >= low && value < high; }
-
 // A badge in the middle of a face: a gold shield outline on the body colour.
 bool badge(float u, float v) {
     const float du = std::abs(u - 0.5f);

@@ -7,14 +7,13 @@ namespace platform {
 namespace {
 
 constexpr Texel wall{232, 232, 230};
-constexpr Texel glass{58, 72, 92};
+constexpr Texel paneGlass{58, 72, 92};
 constexpr Texel sill{250, 250, 250};
 constexpr Texel dark{52, 52, 58};
 constexpr Texel nightWall{44, 46, 60};
 constexpr Texel lamplight{255, 214, 120};
 constexpr Texel hazardYellow{240, 190, 30};
 
-bool within(float value, float low, float high) { return value >= low && value < high; }
 float cell(float t, int count) { return t * count - std::floor(t * count); }
 // A fixed pattern over the cells of a grid: whether cell (i, j) is one of the chosen ones.
 bool chosen(int i, int j, int oneIn) { return ((i * 7 + j * 13 + i * j * 5) % oneIn) == 0; }
@@ -24,7 +23,7 @@ Texel windows(float u, float v) {
     const float cu = cell(u, 4);
     const float cv = cell(v, 3);
     if (within(cu, 0.2f, 0.8f) && within(cv, 0.2f, 0.7f))
-        return cu + cv < 0.75f ? Texel{84, 100, 122} : glass;  // a glint in the upper corner
+        return cu + cv < 0.75f ? Texel{84, 100, 122} : paneGlass;  // a glint in the upper corner
     if (within(cu, 0.16f, 0.84f) && within(cv, 0.7f, 0.78f)) return sill;
     if (cv > 0.95f) return Texel{196, 196, 196};  // the storey line
     return wall;
@@ -35,7 +34,7 @@ Texel groundFloor(float u, float v) {
     if (v > 0.93f) return Texel{150, 150, 150};  // plinth
     if (within(u, 0.42f, 0.58f) && v > 0.3f) return within(u, 0.45f, 0.55f) ? dark : sill;
     if ((within(u, 0.07f, 0.37f) || within(u, 0.63f, 0.93f)) && within(v, 0.36f, 0.86f))
-        return glass;
+        return paneGlass;
     if (within(v, 0.08f, 0.22f) && within(u, 0.05f, 0.95f)) return Texel{70, 70, 76};
     return wall;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/TestScene.h"
 #include "app/GameRun.h"
 #include "app/Paths.h"
 #include "app/autoplay/Autoplay.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double frame = 1.0 / 60.0;
+using testing_support::frame;
 
 struct Touch {
     std::uint64_t frame;

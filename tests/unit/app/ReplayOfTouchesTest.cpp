@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "../support/TestScene.h"
 #include "app/FrontEnd.h"
 #include "app/GameRun.h"
 #include "app/Paths.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr double frame = 1.0 / 60.0;
+using testing_support::frame;
 constexpr const char* steerStick = "Canvas/CarControls/DriveControls/SteerControls/SteerStick";
 
 platform::Vec2 middleOf(const platform::PointerInput& pointers,

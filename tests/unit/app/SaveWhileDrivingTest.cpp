@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "../store/StoreTestFolder.h"
+#include "../support/TestScene.h"
 #include "app/GameRun.h"
 #include "app/Paths.h"
 #include "game/PreferenceKeys.h"
@@ -16,7 +17,7 @@ namespace {
 namespace keys = game::keys;
 using platform::PreferenceStore;
 
-constexpr double frame = 1.0 / 60.0;
+using testing_support::frame;
 
 // Another connection to the store file: it sees each commit the game's connection makes.
 class CommitWatcher {

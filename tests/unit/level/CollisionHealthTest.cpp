@@ -16,7 +16,7 @@ using testing_support::sceneObject;
 
 namespace {
 
-json at(json object, const Vec3& position, const std::string& tag = "Untagged") {
+json taggedAt(json object, const Vec3& position, const std::string& tag = "Untagged") {
     object["position"] = {position.x, position.y, position.z};
     object["tag"] = tag;
     return object;
@@ -40,7 +40,7 @@ protected:
     }
 
     void loadDrive(Controller controller, float barFill = 1.0f) {
-        json car = at(
+        json car = taggedAt(
             sceneObject(
                 1, "Car",
                 json::array(
@@ -60,9 +60,9 @@ protected:
                         json::array({testing_support::component("UIImage", {{"fill", barFill}})})),
             sceneObject(6, "Score", json::array({testing_support::component("UIText")})),
             sceneObject(7, "HitMark", json::array(), json::array(), false),
-            at(sceneObject(11, "Hurdle1", json::array({hurdle})), Vec3(0, 0, 10), "Hurdls"),
-            at(sceneObject(12, "Hurdle2", json::array({hurdle})), Vec3(20, 0, 10), "Hurdls"),
-            at(sceneObject(13, "Wall", json::array({hurdle})), Vec3(40, 0, 10)),
+            taggedAt(sceneObject(11, "Hurdle1", json::array({hurdle})), Vec3(0, 0, 10), "Hurdls"),
+            taggedAt(sceneObject(12, "Hurdle2", json::array({hurdle})), Vec3(20, 0, 10), "Hurdls"),
+            taggedAt(sceneObject(13, "Wall", json::array({hurdle})), Vec3(40, 0, 10)),
             sceneObject(31, "FailDialog", json::array(), json::array(), false),
         });
         if (controller == Controller::Mission) {

@@ -19,7 +19,7 @@ using testing_support::sceneObject;
 
 namespace {
 
-json at(json object, const Vec3& position, json extra = json::object()) {
+json placedAt(json object, const Vec3& position, json extra = json::object()) {
     object["position"] = {position.x, position.y, position.z};
     object.update(extra);
     return object;
@@ -66,7 +66,7 @@ protected:
         robo["tag"] = "Player";
         const json wide = trigger(Vec3(40.0f, 4.0f, 1.0f));
         auto course = [&](int id, const std::string& name, const std::string& tag, float z) {
-            return at(
+            return placedAt(
                 sceneObject(id, name,
                             json::array({wide, testing_support::component(
                                                    "CompleteFailScript", {{"reviveButton", 72}})})),
@@ -93,11 +93,12 @@ protected:
             sceneObject(50, "CarCamera",
                         json::array({testing_support::component("VehicleCameraController",
                                                                 {{"target", 3}})})),
-            at(sceneObject(60, "Checkpoint",
-                           json::array({wide, testing_support::component("lastCheckPointScript"),
-                                        testing_support::component("AudioSource")}),
-                           json::array({sceneObject(61, "Marker")})),
-               Vec3(0.0f, 0.0f, 10.0f)),
+            placedAt(
+                sceneObject(60, "Checkpoint",
+                            json::array({wide, testing_support::component("lastCheckPointScript"),
+                                         testing_support::component("AudioSource")}),
+                            json::array({sceneObject(61, "Marker")})),
+                Vec3(0.0f, 0.0f, 10.0f)),
             course(70, "FallZone", "Fail", 30.0f),
             course(71, "Pit", "Fail", -15.0f),
             course(80, "Finish", "complete", 50.0f),

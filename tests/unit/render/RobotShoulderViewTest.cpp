@@ -12,14 +12,9 @@
 namespace {
 
 using platform::SceneObject;
+using testing_support::partOf;
 
 using RobotShoulderView = testing_support::ShippedScenesTest;
-
-bool partOf(const SceneObject* object, const SceneObject& whole) {
-    for (; object; object = object->parent())
-        if (object == &whole) return true;
-    return false;
-}
 
 // A box on screen in normalised device coordinates, -1 to 1 across and up.
 struct ScreenBox {

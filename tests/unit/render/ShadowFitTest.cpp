@@ -31,7 +31,7 @@ bool inside(const glm::vec3& p) {
     return p.x >= 0 && p.x <= 1 && p.y >= 0 && p.y <= 1 && p.z >= 0 && p.z <= 1;
 }
 
-struct Case {
+struct FitCase {
     const char* name;
     Vec3 eye;
     Vec3 target;
@@ -41,14 +41,14 @@ struct Case {
 // Every ground point the camera sees within the reach is in the map, and so is a roof 20
 // units up toward the sun that shades it; the fitted square is no larger than the view needs.
 TEST(ShadowFitTest, TheMapHoldsWhatTheCameraSeesAndWhatShadesIt) {
-    const Case cases[] = {
+    const FitCase cases[] = {
         {"follow camera", {0, 5, -10}, {0, 1, 10}, glm::normalize(Vec3(0.45f, 0.85f, -0.3f))},
         {"level view, low sun", {3, 2, 0}, {40, 2, 30}, glm::normalize(Vec3(-0.8f, 0.3f, 0.2f))},
         {"from above", {0, 12, 0}, {0, 0, 1}, Vec3(0, 1, 0)},
     };
     // The near map over the first stretch of the view, the far one over the whole reach.
     for (const float reach : {16.0f, 60.0f})
-    for (const Case& c : cases) {
+    for (const FitCase& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ", reach " + std::to_string(reach));
         const CameraView camera = lookingAt(c.eye, c.target);
         const platform::ShadowFit fit =

@@ -13,14 +13,9 @@
 namespace {
 
 using platform::SceneObject;
+using testing_support::partOf;
 
 using ShowroomView = testing_support::ShippedScenesTest;
-
-bool partOf(const SceneObject* object, const SceneObject& whole) {
-    for (; object; object = object->parent())
-        if (object == &whole) return true;
-    return false;
-}
 
 TEST_F(ShowroomView, EachVehicleIsSeenWholeThreeQuartersFromTheFront) {
     constexpr float pi = 3.14159265f;

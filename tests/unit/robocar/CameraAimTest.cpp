@@ -9,7 +9,7 @@ using nlohmann::json;
 namespace ts = testing_support;
 using platform::Vec3;
 
-json at(json object, const Vec3& position) {
+json standingAt(json object, const Vec3& position) {
     object["position"] = {position.x, position.y, position.z};
     return object;
 }
@@ -33,9 +33,9 @@ TEST_F(CameraAim, TheLookAtFacesTheChosenVehicleOrElseTheFirst) {
         load(json::array(
             {ts::sceneObject(1, "Handler",
                              {ts::component("GameplayHandlerScript", {{"Vehicles", {2, 3, 4}}})}),
-             at(ts::sceneObject(2, "V1"), Vec3(10, 0, 0)),
-             at(ts::sceneObject(3, "V2"), Vec3(0, 0, 10)),
-             at(ts::sceneObject(4, "V3"), Vec3(-10, 0, 0)),
+             standingAt(ts::sceneObject(2, "V1"), Vec3(10, 0, 0)),
+             standingAt(ts::sceneObject(3, "V2"), Vec3(0, 0, 10)),
+             standingAt(ts::sceneObject(4, "V3"), Vec3(-10, 0, 0)),
              ts::sceneObject(5, "Light",
                              {ts::component("LookAtScript", {{"handler", {{"ref", 1}}}})})}));
         frames(2);
@@ -45,7 +45,7 @@ TEST_F(CameraAim, TheLookAtFacesTheChosenVehicleOrElseTheFirst) {
 
 TEST_F(CameraAim, TheLookAtKeepsUprightAndSkipsATargetItStandsOn) {
     load(json::array(
-        {at(ts::sceneObject(2, "Car"), Vec3(0, -5, 5)),
+        {standingAt(ts::sceneObject(2, "Car"), Vec3(0, -5, 5)),
          ts::sceneObject(5, "Light", {ts::component("LookAtScript", {{"Target", 2}})})}));
     frames(1);
     const Vec3 facing = object("Light").forward();
@@ -74,7 +74,7 @@ TEST_F(CameraAim, AnExplosionNearThePlayerShakesTheCamera) {
             ts::sceneObject(3, "Camera",
                             {ts::component("Animator"),
                              ts::component("CameraShake", {{"CamerShakeAnimator", {{"ref", 3}}}})});
-        json blast = at(
+        json blast = standingAt(
             ts::sceneObject(4, "Blast", {ts::component("ExplosionCameraShake", {{"radius", 15}})}),
             c.blast);
         load(json::array({car, camera, blast}));

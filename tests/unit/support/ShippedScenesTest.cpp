@@ -5,6 +5,7 @@
 #include "app/GameRun.h"
 #include "app/scenario/CommandRunner.h"
 #include "app/scenario/Script.h"
+#include "platform/core/SceneObject.h"
 
 namespace testing_support {
 
@@ -19,6 +20,12 @@ void ShippedScenesTest::play(const std::string& script) {
         auto failure = app::runCommand(*session_, line.command, out, "test");
         ASSERT_FALSE(failure.has_value()) << *failure;
     }
+}
+
+bool partOf(const platform::SceneObject* object, const platform::SceneObject& whole) {
+    for (; object; object = object->parent())
+        if (object == &whole) return true;
+    return false;
 }
 
 }  // namespace testing_support

@@ -8,6 +8,10 @@
 #include "platform/core/Engine.h"
 #include "platform/store/PreferenceStore.h"
 
+namespace platform {
+class SceneObject;
+}
+
 namespace testing_support {
 
 // The game's own scenes, played by scenario script lines on an in-memory store, for tests
@@ -24,5 +28,8 @@ private:
     std::unique_ptr<platform::PreferenceStore> store_;
     std::unique_ptr<app::ScenarioSession> session_;
 };
+
+// Whether OBJECT is WHOLE or lies under it.
+bool partOf(const platform::SceneObject* object, const platform::SceneObject& whole);
 
 }  // namespace testing_support

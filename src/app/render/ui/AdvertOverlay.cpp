@@ -11,7 +11,6 @@ namespace app {
 namespace {
 
 using Kind = platform::LocalAds::HouseAdvert::Kind;
-constexpr Rgba white{1, 1, 1, 1};
 
 void words(TextDrawer& text, QuadBatch& batch, const std::string& line, float referenceSize,
            const platform::ScreenRect& rect, float scale) {
@@ -19,7 +18,7 @@ void words(TextDrawer& text, QuadBatch& batch, const std::string& line, float re
     text.draw(batch,
               platform::placeText(*text.font(), line, std::round(referenceSize * scale),
                                   platform::TextAlign::Center, rect),
-              white);
+              opaqueWhite);
 }
 
 }  // namespace
@@ -29,14 +28,14 @@ void drawAdverts(SpriteBook& sprites, TextDrawer& text, QuadBatch& batch,
     const platform::HouseAdvertLayout place(layout);
     const float scale = layout.scale();
     if (ads.bannerShown()) {
-        sprites.draw("advert_banner", place.banner, white, 1.0f, scale);
+        sprites.draw("advert_banner", place.banner, opaqueWhite, 1.0f, scale);
         words(text, batch, "AD  Robocar Patrol: new missions every week", 24.0f, place.banner,
               scale);
     }
     const auto& advert = ads.showing();
     if (!advert) return;
     batch.add(nullptr, layout.screen(), {0.02f, 0.03f, 0.07f, 0.92f});
-    sprites.draw("reward_card", place.panel, white, 1.0f, scale);
+    sprites.draw("reward_card", place.panel, opaqueWhite, 1.0f, scale);
     const bool rewarded = advert->kind == Kind::Rewarded;
     words(text, batch, rewarded ? "Rewarded video" : "Advert", 48.0f, place.title, scale);
     words(text, batch, "Robocar Patrol needs you: ten missions, ten cars, one city to keep safe.",
@@ -46,7 +45,7 @@ void drawAdverts(SpriteBook& sprites, TextDrawer& text, QuadBatch& batch,
           rewarded ? "Your reward in " + std::to_string(seconds) + " s"
                    : "Closes by itself in " + std::to_string(seconds) + " s",
           28.0f, place.countdown, scale);
-    sprites.draw("button", place.closeButton, white, 1.0f, scale);
+    sprites.draw("button", place.closeButton, opaqueWhite, 1.0f, scale);
     words(text, batch, rewarded && seconds > 0 ? "Close, no reward" : "Close", 28.0f,
           place.closeButton, scale);
 }

@@ -12,25 +12,17 @@ namespace {
 
 using platform::TextureImage;
 
-const Rgba white{1, 1, 1, 1};
-const Rgba dark{0.02f, 0.04f, 0.1f, 0.85f};
+const Rgba darkRim{0.02f, 0.04f, 0.1f, 0.85f};
 
 float ring(float x, float y, float c, float r, float half) {
     return std::abs(std::hypot(x - c, y - c) - r) - half;
 }
 
-SpriteLook iconLook(TextureImage image) {
-    SpriteLook look;
-    look.fit = SpriteLook::Fit::Icon;
-    look.image = std::move(image);
-    return look;
-}
-
 // A ring: a checkpoint to pass through.
 TextureImage checkpointMark() {
     TextureImage image(64, 64);
-    paint(image, dark, [](float x, float y) { return ring(x, y, 32, 22, 9); });
-    paint(image, white, [](float x, float y) { return ring(x, y, 32, 22, 6); });
+    paint(image, darkRim, [](float x, float y) { return ring(x, y, 32, 22, 9); });
+    paint(image, opaqueWhite, [](float x, float y) { return ring(x, y, 32, 22, 6); });
     return image;
 }
 
@@ -39,8 +31,8 @@ TextureImage finishMark() {
     TextureImage image(64, 64);
     auto flag = [](float x, float y) { return roundedBoxDistance(x - 36, y - 20, 20, 13, 1); };
     auto pole = [](float x, float y) { return roundedBoxDistance(x - 13, y - 34, 3, 27, 1); };
-    paint(image, dark, [&](float x, float y) { return std::min(flag(x, y), pole(x, y)) - 3; });
-    paint(image, white, [&](float x, float y) { return std::min(flag(x, y), pole(x, y)); });
+    paint(image, darkRim, [&](float x, float y) { return std::min(flag(x, y), pole(x, y)) - 3; });
+    paint(image, opaqueWhite, [&](float x, float y) { return std::min(flag(x, y), pole(x, y)); });
     paint(image, {0.05f, 0.05f, 0.05f, 1}, [&](float x, float y) {
         const int column = static_cast<int>((x - 16) / 8), row = static_cast<int>((y - 7) / 8.7f);
         return (column + row) % 2 == 0 ? flag(x, y) : 1.0f;
@@ -58,7 +50,7 @@ TextureImage crosshair() {
             d = std::min(d, segmentDistance(x, y, ax, ay, bx, by) - 2.5f);
         return d;
     };
-    paint(image, dark, [&](float x, float y) { return shape(x, y) - 2.5f; });
+    paint(image, darkRim, [&](float x, float y) { return shape(x, y) - 2.5f; });
     paint(image, {1.0f, 0.95f, 0.3f, 1}, shape);
     return image;
 }

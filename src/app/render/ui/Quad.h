@@ -17,4 +17,7 @@ struct Rgba {
     float a = 1.0f;
 };
 
+// Pictures drawn as they are, untinted.
+inline constexpr Rgba opaqueWhite{};
+
 }  // namespace app

@@ -13,8 +13,6 @@ namespace {
 
 using platform::TextureImage;
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
 // A rounded panel with a border, its fill shading from TOP to BOTTOM.
 TextureImage panelPicture(int size, float radius, float border, const Rgba& top, const Rgba& bottom,
                           const Rgba& edge) {
@@ -107,7 +105,7 @@ TextureImage vignette() {
             const float d = std::hypot((x - 31.5f) / 32.0f, (y - 31.5f) / 32.0f);
             std::uint8_t* p = image.at(x, y);
             p[0] = p[1] = p[2] = 0;
-            p[3] = static_cast<std::uint8_t>(std::lround(clamp01(d * 0.75f) * 200.0f));
+            p[3] = static_cast<std::uint8_t>(std::lround(std::min(d * 0.75f, 1.0f) * 200.0f));
         }
     return image;
 }
@@ -169,6 +167,13 @@ TextureImage dot() {
 }
 
 }  // namespace
+
+SpriteLook iconLook(platform::TextureImage image) {
+    SpriteLook look;
+    look.fit = SpriteLook::Fit::Icon;
+    look.image = std::move(image);
+    return look;
+}
 
 SpriteLook spriteLook(const std::string& name) {
     if (auto thumb = thumbLook(name)) return std::move(*thumb);

@@ -27,5 +27,7 @@ struct SpriteLook {
 };
 
 SpriteLook spriteLook(const std::string& name);
+// IMAGE drawn as an icon.
+SpriteLook iconLook(platform::TextureImage image);
 
 }  // namespace app

@@ -16,7 +16,6 @@ using Shape = std::function<float(float, float)>;
 
 constexpr int iconSize = 128;
 constexpr float middle = iconSize / 2.0f;
-const Rgba white{1, 1, 1, 1};
 // Under every icon, so it reads over a bright sky as over a dark road.
 const Rgba outline{0.02f, 0.04f, 0.1f, 0.7f};
 
@@ -72,7 +71,7 @@ float arcArrow(float x, float y, float r, float from, float to, float half) {
 TextureImage icon(const Shape& shape) {
     TextureImage image(iconSize, iconSize);
     paint(image, outline, [&](float x, float y) { return shape(x, y) - 4.0f; });
-    paint(image, white, shape);
+    paint(image, opaqueWhite, shape);
     return image;
 }
 
@@ -195,13 +194,6 @@ TextureImage disc(const Rgba& fill, const Rgba& rim, float rimHalf) {
     paint(image, fill, [](float x, float y) { return circle(x, y, c, c, c - 2); });
     paint(image, rim, [rimHalf](float x, float y) { return ring(x, y, c, c, c - 2 - rimHalf, rimHalf); });
     return image;
-}
-
-SpriteLook iconLook(TextureImage image) {
-    SpriteLook look;
-    look.fit = SpriteLook::Fit::Icon;
-    look.image = std::move(image);
-    return look;
 }
 
 }  // namespace
