@@ -84,7 +84,7 @@ void effectsInTheHeaviestLevel(benchmark::State& state) {
         if (frameNumber % 20 == 19)
             for (auto* target : engine.findComponents<game::TargetScript>()) target->Damage(0.001f);
         engine.runFrame(frame);
-        renderer.draw(engine, window.viewport());
+        renderer.draw(engine, window.viewport(), nullptr, ui.prepare(engine, window.viewport()));
         ui.draw(engine, window.viewport(), renderer.camera());
         renderer.finishFrame();
         app::gl::glFinish();

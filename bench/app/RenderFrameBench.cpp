@@ -51,7 +51,9 @@ void renderHeaviestLevelFrame(benchmark::State& state) {
     const double cpuBefore = processCpuMs();
     for (auto _ : state) {
         timed(0, [&] { engine.runFrame(frame); });
-        timed(1, [&] { renderer.draw(engine, window.viewport()); });
+        app::ScreenTint covering;
+        timed(2, [&] { covering = ui.prepare(engine, window.viewport()); });
+        timed(1, [&] { renderer.draw(engine, window.viewport(), nullptr, covering); });
         timed(2, [&] {
             ui.draw(engine, window.viewport(), renderer.camera());
             renderer.finishFrame();

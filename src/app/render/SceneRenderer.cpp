@@ -45,6 +45,12 @@ void setMatrix(GLint location, const glm::mat4& m) {
     gl::glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m));
 }
 
+// PROGRAM draws what it draws as the UI's whole-screen layers leave it.
+void setCovering(const GlProgram& program, const ScreenTint& covering) {
+    gl::glUniform4f(program.uniform("screenTint"), covering.addR, covering.addG, covering.addB,
+                    covering.keep);
+}
+
 // Nearest first, within each batch and from batch to batch: the depth test then rejects
 // most hidden pixels before they are shaded, which is where a software rasteriser spends.
 void sortNearestFirst(platform::DrawList& list) {
@@ -115,8 +121,9 @@ SceneRenderer::SceneRenderer(GlDialect dialect, const RenderSettings& settings)
     : settings_(settings),
       dialect_(dialect),
       shadow_(dialect, shaders::shadowVertex, shaders::shadowFragment),
-      sky_(dialect, shaders::skyVertex, shaders::skyFragment),
-      sparks_(dialect, shaders::sparkVertex, shaders::sparkFragment),
+      sky_(dialect, shaders::skyVertex, std::string(shaders::screenTint) + shaders::skyFragment),
+      sparks_(dialect, shaders::sparkVertex,
+              std::string(shaders::screenTint) + shaders::sparkFragment),
       white_(std::make_unique<GlTexture>(whitePixel(), GlTexture::Wrap::Repeat, false)),
       edges_(dialect, settings.edges) {
     screenQuad_ = quadArray(screenQuadBuffer_);
@@ -186,8 +193,9 @@ const GlTexture& SceneRenderer::textureFor(const std::string& name) {
 }
 
 void SceneRenderer::draw(const platform::Engine& engine, const Viewport& viewport,
-                         const platform::DrawnPoses* poses) {
+                         const platform::DrawnPoses* poses, const ScreenTint& covering) {
     stats_ = {};
+    covering_ = covering;
     const float aspect = viewport.height > 0 ? static_cast<float>(viewport.width) /
                                                    static_cast<float>(viewport.height)
                                              : 1.0f;
@@ -210,7 +218,9 @@ void SceneRenderer::draw(const platform::Engine& engine, const Viewport& viewpor
 
     edges_.beginScene(viewport);
     gl::glDepthMask(GL_TRUE);
-    gl::glClearColor(lighting.skyHorizon.x, lighting.skyHorizon.y, lighting.skyHorizon.z, 1.0f);
+    const platform::Vec3 clear = lighting.skyHorizon * covering.keep +
+                                 platform::Vec3(covering.addR, covering.addG, covering.addB);
+    gl::glClearColor(clear.x, clear.y, clear.z, 1.0f);
     gl::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (list.hasCamera) {
         drawWorld({list, lighting, fog, sun, nearestLamps(list)});
@@ -271,6 +281,7 @@ void SceneRenderer::drawSky(const platform::DrawList& list, const platform::Ligh
     setVec3(sky_.uniform("sunColour"), lighting.color);
     setVec3(sky_.uniform("cloudColour"), cloudColour(lighting));
     gl::glUniform1i(sky_.uniform("clouds"), 0);
+    setCovering(sky_, covering_);
     textureFor("clouds").bind(0);
     gl::glBindVertexArray(screenQuad_);
     gl::glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
@@ -287,7 +298,7 @@ const GlProgram& SceneRenderer::worldProgram(unsigned features) {
         if (features & byLamps) defines += "#define LAMPS\n";
         if (features & textured) defines += "#define TEXTURED\n";
         slot = std::make_unique<GlProgram>(dialect_, defines + shaders::litVertex,
-                                           defines + shaders::litFragment);
+                                           defines + shaders::screenTint + shaders::litFragment);
     }
     return *slot;
 }
@@ -317,6 +328,7 @@ void SceneRenderer::setFrameUniforms(const GlProgram& lit, const WorldFrame& fra
     gl::glUniform1f(lit.uniform("shadowReach"), shadowReach);
     gl::glUniform1i(lit.uniform("image"), 0);
     gl::glUniform1i(lit.uniform("shadowMap"), 1);
+    setCovering(lit, covering_);
 }
 
 void SceneRenderer::drawWorld(const WorldFrame& frame) {
@@ -418,9 +430,13 @@ void SceneRenderer::drawSparks(const platform::DrawList& list) {
     gl::glBindVertexArray(sparkArray_);
     gl::glBindBuffer(GL_ARRAY_BUFFER, sparkInstances_);
     gl::glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    setCovering(sparks_, covering_);
     drawBillboards(covering);
-    // Fire and sparks add light: a burst glows brighter where they overlap.
+    // Fire and sparks add light: a burst glows brighter where they overlap. Under the UI's
+    // layers the light they add is kept as those keep it, and the layers' own colour is in
+    // what they add to already.
     gl::glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    setCovering(sparks_, {0.0f, 0.0f, 0.0f, covering_.keep});
     drawBillboards(glowing);
     gl::glBindVertexArray(0);
     gl::glDisable(GL_BLEND);

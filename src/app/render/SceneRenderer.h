@@ -11,6 +11,7 @@
 #include "app/render/GlShader.h"
 #include "app/render/GlTexture.h"
 #include "app/render/UiPass.h"
+#include "app/render/ui/ScreenTint.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawnPoses.h"
@@ -55,10 +56,11 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // With POSES, bodies are drawn between their last two physics steps. The UI draws
-    // after it, into what it leaves bound, and finishFrame() then puts the frame in the window.
+    // With POSES, bodies are drawn between their last two physics steps; the view is drawn
+    // as the UI's whole-screen layers (COVERING) leave it. The UI draws after it, into what it
+    // leaves bound, and finishFrame() then puts the frame in the window.
     void draw(const platform::Engine& engine, const Viewport& viewport,
-              const platform::DrawnPoses* poses = nullptr);
+              const platform::DrawnPoses* poses = nullptr, const ScreenTint& covering = {});
     void finishFrame() { edges_.endFrame(); }
     EdgeSmoothing::Method edgeSmoothing() const { return edges_.method(); }
     const RenderStats& stats() const { return stats_; }
@@ -89,6 +91,7 @@ private:
 
     RenderSettings settings_;
     RenderStats stats_;
+    ScreenTint covering_;  // the frame's
     std::optional<platform::CameraView> camera_;
     GlDialect dialect_;
     std::map<unsigned, std::unique_ptr<GlProgram>> worldPrograms_;

@@ -62,20 +62,25 @@ ScreenRect sunk(ScreenRect rect, float by) {
 
 Rgba times(const Rgba& a, const Rgba& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-// A shade over SCREEN but for HOLE, as the bands round it.
-void shadeAround(QuadBatch& batch, const ScreenRect& screen, const std::optional<ScreenRect>& hole,
-                 const Rgba& shade) {
-    if (!hole) {
-        batch.add(nullptr, screen, shade);
-        return;
-    }
-    const ScreenRect bands[] = {{screen.left, screen.top, screen.right, hole->top},
-                                {screen.left, hole->bottom, screen.right, screen.bottom},
-                                {screen.left, hole->top, hole->left, hole->bottom},
-                                {hole->right, hole->top, screen.right, hole->bottom}};
-    for (const ScreenRect& band : bands)
-        if (band.width() > 0.0f && band.height() > 0.0f) batch.add(nullptr, band, shade);
+// A blocker of the whole screen shades all of it, under its own picture.
+constexpr Rgba blockerShade{0.0f, 0.0f, 0.0f, 0.5f};
+
+const platform::PointerBlocker* screenBlocker(const platform::SceneObject& object) {
+    auto* blocker = object.getComponent<platform::PointerBlocker>();
+    return blocker && blocker->enabled() && blocker->wholeScreen ? blocker : nullptr;
 }
+
+const platform::UIImage* shownImage(const platform::SceneObject& object) {
+    auto* image = object.getComponent<platform::UIImage>();
+    return image && image->enabled() ? image : nullptr;
+}
+
+bool covers(const ScreenRect& rect, const ScreenRect& screen) {
+    return rect.left <= screen.left && rect.top <= screen.top && rect.right >= screen.right &&
+           rect.bottom >= screen.bottom;
+}
+
+Rgba premultiplied(const Rgba& c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
 
 // The stick's knob, off its middle as far as the finger holds it.
 ScreenRect knobOf(const platform::UIStick& stick, const ScreenRect& base) {
@@ -92,13 +97,60 @@ UiPass::UiPass(GlDialect dialect) : batch_(dialect), sprites_(batch_, text_) {}
 
 UiPass::~UiPass() = default;
 
+UiPass::Widget UiPass::widgetOf(const platform::SceneObject& object,
+                                const platform::UILayout& layout) {
+    const ButtonLook look = lookOf(owningButton(object), layout.scale());
+    Widget widget;
+    widget.object = &object;
+    widget.rect = sunk(layout.rectOf(object), look.sink);
+    widget.textTint = look.textTint;
+    const UIButton* button = object.getComponent<UIButton>();
+    widget.pressed = button && button->pressed();
+    if (const platform::UIImage* image = shownImage(object)) {
+        widget.tint =
+            times({image->color.x, image->color.y, image->color.z, image->alpha}, look.tint);
+        const std::optional<Rgba> plain = sprites_.plainColour(image->sprite, widget.pressed);
+        widget.pictureFolded =
+            plain && image->fill() >= 1.0f && covers(widget.rect, layout.screen());
+    }
+    return widget;
+}
+
+ScreenTint UiPass::prepare(const platform::Engine& engine, const Viewport& viewport) {
+    const platform::UILayout layout(viewport.width, viewport.height);
+    drawn_.find(engine);
+    widgets_.clear();
+    for (const platform::SceneObject* object : drawn_.widgets)
+        widgets_.push_back(widgetOf(*object, layout));
+    // From the top down: each widget is covered by the layers of those after it.
+    ScreenTint over;
+    for (auto widget = widgets_.rbegin(); widget != widgets_.rend(); ++widget) {
+        widget->covering = over;
+        if (widget->pictureFolded) {
+            const platform::UIImage& image = *shownImage(*widget->object);
+            const Rgba plain = *sprites_.plainColour(image.sprite, widget->pressed);
+            over = over.over(ScreenTint::ofLayer(times(plain, premultiplied(widget->tint))));
+        }
+        if (screenBlocker(*widget->object))
+            over = over.over(ScreenTint::ofLayer(premultiplied(blockerShade)));
+    }
+    underEverything_ = over;
+    return over;
+}
+
 void UiPass::draw(const platform::Engine& engine, const Viewport& viewport,
                   const platform::CameraView* camera) {
     const platform::UILayout layout(viewport.width, viewport.height);
-    drawn_.find(engine);
     batch_.begin(viewport.width, viewport.height);
-    if (camera) drawFloatingBars(sprites_, batch_, drawn_.floating, *camera, layout);
-    for (const platform::SceneObject* object : drawn_.widgets) drawObject(*object, layout);
+    batch_.setCovering(underEverything_);
+    if (camera && !underEverything_.hidesAll())
+        drawFloatingBars(sprites_, batch_, drawn_.floating, *camera, layout);
+    for (const Widget& widget : widgets_) {
+        if (widget.covering.hidesAll()) continue;
+        batch_.setCovering(widget.covering);
+        drawWidget(widget, layout.scale());
+    }
+    batch_.setCovering({});
     if (auto* ads = engine.service<platform::LocalAds>())
         drawAdverts(sprites_, text_, batch_, *ads, layout);
     if (auto* store = engine.service<platform::PreferenceStore>())
@@ -108,28 +160,14 @@ void UiPass::draw(const platform::Engine& engine, const Viewport& viewport,
     text_.endFrame();
 }
 
-void UiPass::drawObject(const platform::SceneObject& object, const platform::UILayout& layout) {
-    const float scale = layout.scale();
-    const ButtonLook look = lookOf(owningButton(object), scale);
-    const ScreenRect rect = sunk(layout.rectOf(object), look.sink);
-    auto* image = object.getComponent<platform::UIImage>();
-    if (image && !image->enabled()) image = nullptr;
-    const Rgba colour =
-        image ? times({image->color.x, image->color.y, image->color.z, image->alpha}, look.tint)
-              : Rgba{};
-    if (auto* blocker = object.getComponent<platform::PointerBlocker>();
-        blocker && blocker->enabled() && blocker->wholeScreen) {
-        // Not under the blocker's own panel where it hides the view anyway: a whole screen of
-        // blending costs a software rasteriser more than the rest of the UI.
-        const bool hiding = image && colour.a >= 1.0f;
-        shadeAround(batch_, layout.screen(),
-                    hiding ? sprites_.hiddenUnder(image->sprite, rect, scale) : std::nullopt,
-                    {0.0f, 0.0f, 0.0f, 0.5f});
-    }
-    if (image) {
-        const UIButton* button = object.getComponent<UIButton>();
-        sprites_.draw(image->sprite, rect, colour, image->fill(), scale,
-                      button && button->pressed());
+void UiPass::drawWidget(const Widget& widget, float scale) {
+    const platform::SceneObject& object = *widget.object;
+    const ScreenRect& rect = widget.rect;
+    if (const platform::UIImage* image = shownImage(object)) {
+        if (widget.pictureFolded)
+            sprites_.drawCaption(image->sprite, rect, scale, widget.pressed);
+        else
+            sprites_.draw(image->sprite, rect, widget.tint, image->fill(), scale, widget.pressed);
     }
     if (auto* stick = object.getComponent<platform::UIStick>(); stick && stick->enabled())
         sprites_.draw("stick_knob", knobOf(*stick, rect), {1, 1, 1, 1}, 1.0f, scale);
@@ -140,7 +178,7 @@ void UiPass::drawObject(const platform::SceneObject& object, const platform::UIL
         label && label->enabled() && text_.font()) {
         const Rgba ink{label->color.x, label->color.y, label->color.z, 1.0f};
         text_.drawText(batch_, label->text, platform::labelPixelSize(*label, scale), label->align,
-                       rect, times(ink, look.textTint));
+                       rect, times(ink, widget.textTint));
     }
 }
 

@@ -2,6 +2,12 @@
 
 namespace app::shaders {
 
+// Clamped first, as the window would have kept the colour under the layers.
+const char* const screenTint = R"(
+uniform vec4 screenTint;
+vec3 coveredColour(vec3 colour) { return clamp(colour, 0.0, 1.0) * screenTint.a + screenTint.rgb; }
+)";
+
 // Flat shading: the light a face gets from the sun is the same all over it, so it is worked
 // out once a vertex and handed to the face's pixels uninterpolated. The sky's and the ground's
 // light (the hemisphere) is darkened by the occlusion baked into the mesh's corners and
@@ -125,7 +131,7 @@ void main() {
 #endif
     vec3 lit = albedo * (ambientLight + sunLight * sunlight(eyeDistance) + lampLight()) + emission;
     float fog = clamp((eyeDistance - fogStart) / (fogEnd - fogStart), 0.0, 1.0);
-    fragmentColour = vec4(mix(lit, fogColour, fog * fog), 1.0);
+    fragmentColour = vec4(coveredColour(mix(lit, fogColour, fog * fog)), 1.0);
 }
 )";
 
@@ -177,7 +183,7 @@ void main() {
     sky += sunColour * (disc * disc + 0.3 * glow * glow);
     vec2 overhead = direction.xz / (direction.y + 0.12) * 0.3;
     float cover = texture(clouds, overhead).r * clamp(direction.y * 5.0, 0.0, 1.0);
-    fragmentColour = vec4(mix(sky, cloudColour, cover * 0.9), 1.0);
+    fragmentColour = vec4(coveredColour(mix(sky, cloudColour, cover * 0.9)), 1.0);
 }
 )";
 
@@ -209,7 +215,7 @@ out vec4 fragmentColour;
 void main() {
     float edge = 1.0 - smoothstep(softFrom, 1.0, length(local));
     if (edge <= 0.0) discard;
-    fragmentColour = vec4(tint.rgb, tint.a * edge);
+    fragmentColour = vec4(coveredColour(tint.rgb), tint.a * edge);
 }
 )";
 

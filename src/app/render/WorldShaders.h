@@ -2,6 +2,10 @@
 
 namespace app::shaders {
 
+// Put before a fragment program that draws the view: coveredColour() tints a colour as the UI's
+// whole-screen layers over the view would (uniform screenTint: rgb added, a kept).
+extern const char* const screenTint;
+
 // The lit world: instanced, flat-shaded from the faces' slopes, textured, shadowed, fogged.
 extern const char* const litVertex;
 extern const char* const litFragment;

@@ -60,7 +60,8 @@ void WindowFrontEnd::afterFrame(platform::Engine& engine) {
         screenshot_ && framesShown_ >= std::llround(screenshot_->afterSeconds * 60.0);
     if (!screenshot_ || screenshotDue) {
         const Viewport viewport = window_.viewport();
-        renderer_->draw(engine, viewport, engine.service<platform::DrawnPoses>());
+        const ScreenTint covering = ui_->prepare(engine, viewport);
+        renderer_->draw(engine, viewport, engine.service<platform::DrawnPoses>(), covering);
         ui_->draw(engine, viewport, renderer_->camera());
         renderer_->finishFrame();
         if (screenshotDue) takeScreenshot();

@@ -10,26 +10,34 @@ const char* vertexSource = R"(
 layout(location = 0) in vec3 pixel;
 layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 tint;
+layout(location = 3) in vec3 lift;
 uniform vec2 viewport;
 out vec2 uv;
 out vec4 shade;
+out vec3 raise;
 void main() {
     gl_Position = vec4(pixel.x / viewport.x * 2.0 - 1.0, 1.0 - pixel.y / viewport.y * 2.0, pixel.z, 1.0);
     uv = texel;
     shade = tint;
+    raise = lift;
 }
 )";
 
-// Picture and tint are both premultiplied by their alpha.
+// Picture and tint are both premultiplied by their alpha; the layers folded over the quad add
+// their colour in proportion to what it covers.
 const char* fragmentSource = R"(
 in vec2 uv;
 in vec4 shade;
+in vec3 raise;
 uniform sampler2D image;
 out vec4 colour;
-void main() { colour = texture(image, uv) * shade; }
+void main() {
+    vec4 picture = texture(image, uv);
+    colour = picture * shade + vec4(raise * picture.a, 0.0);
+}
 )";
 
-constexpr int floatsPerVertex = 9;
+constexpr int floatsPerVertex = 12;
 
 using Point = QuadBatch::Point;
 
@@ -96,6 +104,9 @@ QuadBatch::QuadBatch(GlDialect dialect) : program_(dialect, vertexSource, fragme
     gl::glEnableVertexAttribArray(2);
     gl::glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(5 * sizeof(float)));
+    gl::glEnableVertexAttribArray(3);
+    gl::glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(9 * sizeof(float)));
     gl::glBindVertexArray(0);
     viewportUniform_ = program_.uniform("viewport");
 }
@@ -125,9 +136,19 @@ void QuadBatch::usePage(int page) {
     page_ = page;
 }
 
-void QuadBatch::vertex(Point at, float u, float v, const Rgba& tint) {
-    vertices_.insert(vertices_.end(),
-                     {at.x, at.y, depth_.value_or(0.0f), u, v, tint.r, tint.g, tint.b, tint.a});
+// Under layers that keep K of it and add A, a quad of premultiplied colour p and alpha a draws
+// as k * p + A * a: what the layers would have made of it and of what it covers.
+QuadBatch::Shade QuadBatch::shadeOf(const Rgba& tint) const {
+    const Rgba p = premultipliedTint(tint);
+    const ScreenTint& c = covering_;
+    return {
+        {p.r * c.keep, p.g * c.keep, p.b * c.keep, p.a}, c.addR * p.a, c.addG * p.a, c.addB * p.a};
+}
+
+void QuadBatch::vertex(Point at, float u, float v, const Shade& shade) {
+    const Rgba& t = shade.tint;
+    vertices_.insert(vertices_.end(), {at.x, at.y, depth_.value_or(0.0f), u, v, t.r, t.g, t.b, t.a,
+                                       shade.liftR, shade.liftG, shade.liftB});
 }
 
 void QuadBatch::add(const AtlasPart* picture, const platform::ScreenRect& where, const Rgba& tint,
@@ -153,7 +174,7 @@ void QuadBatch::add(const AtlasPart* picture, const platform::ScreenRect& where,
         v1 = v0 + dv * (r.bottom - where.top) / h;
         v0 += dv * (r.top - where.top) / h;
     }
-    const Rgba shade = premultipliedTint(tint);
+    const Shade shade = shadeOf(tint);
     vertex({r.left, r.top}, u0, v0, shade);
     vertex({r.right, r.top}, u1, v0, shade);
     vertex({r.left, r.bottom}, u0, v1, shade);
@@ -164,7 +185,7 @@ void QuadBatch::add(const AtlasPart* picture, const platform::ScreenRect& where,
 
 void QuadBatch::addShape(const std::array<Point, 4>& corners, const Rgba& tint) {
     const TextureRect white = atlas_.white(page_);
-    const Rgba shade = premultipliedTint(tint);
+    const Shade shade = shadeOf(tint);
     ClippedShape shape;
     if (clip_) {
         shape = clipToRect(corners, *clip_);
@@ -207,6 +228,7 @@ void QuadBatch::flush() {
 void QuadBatch::end() {
     setDepth(std::nullopt);
     clip_.reset();
+    covering_ = {};
     flush();
     gl::glBindVertexArray(0);
     gl::glDisable(GL_BLEND);

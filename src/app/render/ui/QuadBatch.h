@@ -5,6 +5,7 @@
 
 #include "app/render/GlShader.h"
 #include "app/render/ui/Quad.h"
+#include "app/render/ui/ScreenTint.h"
 #include "app/render/ui/UiAtlas.h"
 #include "platform/ui/UILayout.h"
 
@@ -38,6 +39,9 @@ public:
     // coordinates) and are hidden where the scene drew something nearer; none puts them back
     // over everything.
     void setDepth(std::optional<float> depth);
+    // From here on quads draw as whole-screen layers over them, folded in as COVERING, would
+    // leave them; none is no tint.
+    void setCovering(const ScreenTint& covering) { covering_ = covering; }
     void end();
 
     // Draw calls since begin(), for the render benchmark.
@@ -45,7 +49,14 @@ public:
 
 private:
     void usePage(int page);
-    void vertex(Point at, float u, float v, const Rgba& premultipliedTint);
+    // A quad's colour: its premultiplied tint, and what the layers over it add for each unit
+    // of its picture's alpha.
+    struct Shade {
+        Rgba tint;
+        float liftR, liftG, liftB;
+    };
+    Shade shadeOf(const Rgba& tint) const;
+    void vertex(Point at, float u, float v, const Shade& shade);
     void flush();
     GlProgram program_;
     UiAtlas atlas_;
@@ -55,6 +66,7 @@ private:
     int page_ = 0;
     std::optional<float> depth_;
     std::optional<platform::ScreenRect> clip_;
+    ScreenTint covering_;
     int drawCalls_ = 0;
     std::vector<float> vertices_;
 };

@@ -16,13 +16,22 @@ namespace {
 // times the size it covers, which linear sampling shrinks cleanly.
 constexpr float stepsPerHalving = 4.0f;
 constexpr int smallestStep = 40;
-// What a picture lets through of what lies under it, at most, to count as hiding it.
-constexpr std::uint8_t leastHidingAlpha = 242;
-
 // A nine-slice's corner as drawn in RECT.
 float drawnCorner(const SpriteLook& look, const ScreenRect& rect, float scale) {
     return std::min(
         {look.screenCorner * std::max(scale, 0.5f), rect.width() / 2.0f, rect.height() / 2.0f});
+}
+
+// The colour of a picture all of one colour, in 0..1; none when any pixel differs.
+std::optional<Rgba> soleColour(const platform::TextureImage& picture) {
+    const std::vector<std::uint8_t>& rgba = picture.rgba;
+    if (rgba.empty()) return std::nullopt;
+    for (std::size_t i = 4; i < rgba.size(); ++i)
+        if (rgba[i] != rgba[i % 4]) return std::nullopt;
+    auto unit = [&](int c) {
+        return static_cast<float>(rgba[static_cast<std::size_t>(c)]) / 255.0f;
+    };
+    return Rgba{unit(0), unit(1), unit(2), unit(3)};
 }
 
 }  // namespace
@@ -36,9 +45,10 @@ Rgba barColour(float fill) {
 SpriteBook::Entry& SpriteBook::entry(const std::string& sprite) {
     auto found = entries_.find(sprite);
     if (found != entries_.end()) return found->second;
-    Entry made{spriteLook(sprite), {}, {}};
+    Entry made{spriteLook(sprite), {}, {}, {}};
     if (!made.look.known) platform::logLine("no look for the sprite '" + sprite + "': drawn plain");
     made.premultiplied = premultiplied(made.look.image);
+    if (made.look.fit == SpriteLook::Fit::Stretch) made.plain = soleColour(made.premultiplied);
     return entries_.emplace(sprite, std::move(made)).first->second;
 }
 
@@ -62,11 +72,7 @@ const AtlasPart& SpriteBook::pictureAt(Entry& e, float share) {
 
 void SpriteBook::draw(const std::string& sprite, const ScreenRect& rect, const Rgba& tint,
                       float fill, float scale, bool pressed) {
-    if (pressed) {
-        const std::string& instead = entry(sprite).look.pressedSprite;
-        if (!instead.empty()) return draw(instead, rect, tint, fill, scale);
-    }
-    Entry& e = entry(sprite);
+    Entry& e = entry(drawnSprite(sprite, pressed));
     const SpriteLook& look = e.look;
     const float paintedWidth = static_cast<float>(look.image.width);
     const float paintedHeight = static_cast<float>(look.image.height);
@@ -126,17 +132,19 @@ void SpriteBook::nineSlice(Entry& e, const ScreenRect& rect, const Rgba& tint, f
         }
 }
 
-std::optional<ScreenRect> SpriteBook::hiddenUnder(const std::string& sprite, const ScreenRect& rect,
-                                                  float scale) {
-    const SpriteLook& look = entry(sprite).look;
-    if (look.fit != SpriteLook::Fit::NineSlice || look.hollow) return std::nullopt;
-    if (look.image.at(look.image.width / 2, look.image.height / 2)[3] < leastHidingAlpha)
-        return std::nullopt;
-    const float corner = drawnCorner(look, rect, scale);
-    const ScreenRect middle{rect.left + corner, rect.top + corner, rect.right - corner,
-                            rect.bottom - corner};
-    if (middle.width() <= 0.0f || middle.height() <= 0.0f) return std::nullopt;
-    return middle;
+const std::string& SpriteBook::drawnSprite(const std::string& sprite, bool pressed) {
+    const std::string& instead = entry(sprite).look.pressedSprite;
+    return pressed && !instead.empty() ? instead : sprite;
+}
+
+std::optional<Rgba> SpriteBook::plainColour(const std::string& sprite, bool pressed) {
+    return entry(drawnSprite(sprite, pressed)).plain;
+}
+
+void SpriteBook::drawCaption(const std::string& sprite, const ScreenRect& rect, float scale,
+                             bool pressed) {
+    const std::string& words = entry(drawnSprite(sprite, pressed)).look.caption;
+    if (!words.empty()) caption(words, rect, scale);
 }
 
 void SpriteBook::caption(const std::string& words, const ScreenRect& rect, float scale) {

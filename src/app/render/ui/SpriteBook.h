@@ -24,10 +24,12 @@ public:
     void draw(const std::string& sprite, const platform::ScreenRect& rect, const Rgba& tint,
               float fill, float scale, bool pressed = false);
 
-    // The part of RECT that SPRITE drawn there hides all but wholly (a panel's middle, inside
-    // its corners); none for a picture the view shows through.
-    std::optional<platform::ScreenRect> hiddenUnder(const std::string& sprite,
-                                                    const platform::ScreenRect& rect, float scale);
+    // The one colour SPRITE (as a PRESSED button draws it) paints all over any rectangle,
+    // premultiplied and before its tint; none for a picture with any shape or shading.
+    std::optional<Rgba> plainColour(const std::string& sprite, bool pressed);
+    // The sprite's own words over RECT, without its picture.
+    void drawCaption(const std::string& sprite, const platform::ScreenRect& rect, float scale,
+                     bool pressed = false);
 
     // Whether SPRITE is drawn as an icon, centred with its proportions kept.
     bool isIcon(const std::string& sprite) {
@@ -39,11 +41,13 @@ private:
         SpriteLook look;
         platform::TextureImage premultiplied;
         std::map<int, AtlasPart> shrinks;  // by steps of a quarter halving
+        std::optional<Rgba> plain;         // a stretched picture of one colour
     };
     Entry& entry(const std::string& sprite);
     // The sprite's picture for drawing it at SHARE of its painted size.
     const AtlasPart& pictureAt(Entry& entry, float share);
     void nineSlice(Entry& entry, const platform::ScreenRect& rect, const Rgba& tint, float scale);
+    const std::string& drawnSprite(const std::string& sprite, bool pressed);
     void caption(const std::string& words, const platform::ScreenRect& rect, float scale);
 
     QuadBatch& batch_;
