@@ -297,8 +297,13 @@ const GlProgram& SceneRenderer::worldProgram(unsigned features) {
         if (features & shadowed) defines += "#define SHADOWS\n";
         if (features & byLamps) defines += "#define LAMPS\n";
         if (features & textured) defines += "#define TEXTURED\n";
-        slot = std::make_unique<GlProgram>(dialect_, defines + shaders::litVertex,
-                                           defines + shaders::screenTint + shaders::litFragment);
+        const bool perVertex = features & litPerVertex;
+        slot = std::make_unique<GlProgram>(
+            dialect_,
+            defines + shaders::worldVertexCommon +
+                (perVertex ? shaders::vertexLitVertex : shaders::litVertex),
+            defines + shaders::screenTint + shaders::lampLightFragment +
+                (perVertex ? shaders::vertexLitFragment : shaders::litFragment));
     }
     return *slot;
 }
@@ -344,6 +349,7 @@ void SceneRenderer::drawWorld(const WorldFrame& frame) {
     // Back on the pictures' unit: a picture made on first use binds where it is made.
     gl::glActiveTexture(GL_TEXTURE0);
     const unsigned lamps = list.lamps.empty() ? 0u : byLamps;
+    const unsigned lighting = settings_.shadows ? 0u : litPerVertex;
     // Each program's uniforms for the frame are set once, when it first draws.
     std::set<const GlProgram*> ready;
     const GlProgram* current = nullptr;
@@ -370,7 +376,7 @@ void SceneRenderer::drawWorld(const WorldFrame& frame) {
                 const GlTexture& texture = textureFor(material.mainTexture);
                 const bool hasPicture = &texture != white_.get();
                 const GlProgram& lit = worldProgram((withinReach ? shadowed : 0u) | lamps |
-                                                    (hasPicture ? textured : 0u));
+                                                    (hasPicture ? textured : 0u) | lighting);
                 if (&lit != current) {
                     current = &lit;
                     lit.use();

@@ -23,7 +23,8 @@ class Engine;
 
 namespace app {
 
-// The quality switch: slow devices draw without the shadow map and leave edges jagged.
+// The quality switch: slow devices draw without the shadow map, light and fog the world once
+// a vertex instead of once a pixel, and leave edges jagged.
 struct RenderSettings {
     bool shadows = true;
     EdgeSmoothing::Method edges = EdgeSmoothing::Method::Multisampling;
@@ -81,7 +82,7 @@ private:
         std::vector<platform::LampLight> lamps;  // the lamps that light it
     };
     // The world programs differ in what they are compiled with.
-    enum WorldFeature : unsigned { shadowed = 1, byLamps = 2, textured = 4 };
+    enum WorldFeature : unsigned { shadowed = 1, byLamps = 2, textured = 4, litPerVertex = 8 };
     const GlProgram& worldProgram(unsigned features);
     void setFrameUniforms(const GlProgram& lit, const WorldFrame& frame);
     void drawWorld(const WorldFrame& frame);

@@ -7,8 +7,15 @@ namespace app::shaders {
 extern const char* const screenTint;
 
 // The lit world: instanced, flat-shaded from the faces' slopes, textured, shadowed, fogged.
+// A world program's vertex stage is the common part and then its own; its fragment stage the
+// lamps' light and then its own.
+extern const char* const worldVertexCommon;
+extern const char* const lampLightFragment;
 extern const char* const litVertex;
 extern const char* const litFragment;
+// The lit world without the shadow map: lit and fogged once a vertex.
+extern const char* const vertexLitVertex;
+extern const char* const vertexLitFragment;
 // Depth from the sun, for the shadow map.
 extern const char* const shadowVertex;
 extern const char* const shadowFragment;
