@@ -72,9 +72,13 @@ nlohmann::json parseSceneJson(std::string_view text, const std::string& source) 
     checkSceneNesting(text, source);
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw LoadError(source + ": not valid JSON: " + shortParseMessage(e.what()));
+    } catch (const nlohmann::json::exception& e) {  // a syntax error or a number out of range
+        failJsonSyntax(source, e);
     }
+}
+
+void failJsonSyntax(const std::string& source, const std::exception& error) {
+    throw LoadError(source + ": not valid JSON: " + shortParseMessage(error.what()));
 }
 
 std::string shownText(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <exception>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ inline constexpr std::size_t maxSceneNesting = 256;
 void checkSceneNesting(std::string_view text, const std::string& source);
 // Parses scene data after that check; a syntax error raises LoadError naming the source.
 nlohmann::json parseSceneJson(std::string_view text, const std::string& source);
+// The LoadError for a syntax error the parser found in SOURCE, the token it quotes cut short.
+[[noreturn]] void failJsonSyntax(const std::string& source, const std::exception& error);
 
 // Values and texts from a file as load errors show them: at most maxShownLength bytes, and
 // past that "…" and the full size, so a huge value cannot make a huge message.

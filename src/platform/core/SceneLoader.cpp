@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <utility>
 
 #include "platform/core/AssetFiles.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneJson.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneObjectReader.h"
 
 namespace platform {
 
@@ -38,21 +40,21 @@ std::string describeObject(const json& data) {
 
 // An object's own keys, found in one walk over it; a key it lacks is none.
 struct ObjectKeys {
-    const json* id = nullptr;
-    const json* name = nullptr;
-    const json* tag = nullptr;
-    const json* layer = nullptr;
-    const json* active = nullptr;
-    const json* position = nullptr;
-    const json* rotation = nullptr;
-    const json* euler = nullptr;
-    const json* scale = nullptr;
-    const json* components = nullptr;
-    const json* children = nullptr;
+    json* id = nullptr;
+    json* name = nullptr;
+    json* tag = nullptr;
+    json* layer = nullptr;
+    json* active = nullptr;
+    json* position = nullptr;
+    json* rotation = nullptr;
+    json* euler = nullptr;
+    json* scale = nullptr;
+    json* components = nullptr;
+    json* children = nullptr;
 };
 
-ObjectKeys objectKeysOf(const json& data, const std::string& sourceName) {
-    static constexpr std::pair<const char*, const json * ObjectKeys::*> known[] = {
+ObjectKeys objectKeysOf(json& data, const std::string& sourceName) {
+    static constexpr std::pair<const char*, json * ObjectKeys::*> known[] = {
         {"id", &ObjectKeys::id},
         {"name", &ObjectKeys::name},
         {"tag", &ObjectKeys::tag},
@@ -65,7 +67,7 @@ ObjectKeys objectKeysOf(const json& data, const std::string& sourceName) {
         {"components", &ObjectKeys::components},
         {"children", &ObjectKeys::children}};
     ObjectKeys keys;
-    for (const auto& item : data.items()) {
+    for (auto& item : data.items()) {
         const std::string& key = item.key();
         const auto* slot = std::find_if(std::begin(known), std::end(known),
                                         [&](const auto& k) { return key == k.first; });
@@ -89,17 +91,53 @@ T objectKey(const json* value, const char* key, T fallback, LoadContext& ctx) {
     return fallback;
 }
 
-const json& listKey(const json* value, const char* key, const json& data,
-                    const std::string& sourceName) {
-    static const json none = json::array();
-    if (!value) return none;
+// The entries of a list key; an empty list when the object lacks the key.
+std::span<json> listKey(json* value, const char* key, const json& data,
+                        const std::string& sourceName) {
+    if (!value) return {};
     if (!value->is_array())
         throw LoadError(sourceName + ": " + describeObject(data) + ": " + key +
                         ": expected an array");
-    return *value;
+    return value->get_ref<json::array_t&>();
 }
 
 }  // namespace
+
+// One file's objects built beside the scene. Pass one makes every object and component as the
+// file's entries come, pass two fills the fields, so references may point forward in the file.
+// Unless kept, whatever it built is removed again when it ends.
+class SceneLoader::Build {
+public:
+    Build(Engine& engine, const std::string& sourceName)
+        : engine_(engine),
+          sourceName_(sourceName),
+          ctx_(engine),
+          firstNewObject_(engine.objects_.size()) {
+        engine_.building_ = true;
+    }
+    ~Build() {
+        engine_.building_ = false;
+        if (!kept_) engine_.destroyTopLevelFrom(firstNewObject_);
+    }
+    Build(const Build&) = delete;
+    Build& operator=(const Build&) = delete;
+
+    // Pass one for a top-level entry; its components' fields are moved out of it for pass two.
+    SceneObject& add(json& data) { return create(data, nullptr); }
+    void fillFields();
+    void keep() { kept_ = true; }
+
+private:
+    SceneObject& create(json& data, SceneObject* parent);
+
+    Engine& engine_;
+    const std::string& sourceName_;
+    LoadContext ctx_;
+    const std::size_t firstNewObject_;
+    // The components with more than a type, in the order they were built, and their data.
+    std::vector<std::pair<Component*, json>> fields_;
+    bool kept_ = false;
+};
 
 SceneLoader::SceneLoader(Engine& engine, std::filesystem::path assetsDir)
     : engine_(engine), assetsDir_(std::move(assetsDir)) {}
@@ -130,108 +168,90 @@ void SceneLoader::overrideField(const std::string& className, const std::string&
     fieldOverrides_[className][field] = valueText;
 }
 
-// Pass one makes every object and component, pass two fills fields, so references
-// may point forward in the file.
-std::vector<SceneObject*> SceneLoader::build(const json& objects, const std::string& sourceName) {
-    if (!objects.is_array()) throw LoadError(sourceName + ": \"objects\" must be an array");
-    LoadContext ctx(engine_);
-    const std::size_t firstNewObject = engine_.objects_.size();
-    std::vector<std::pair<Component*, const json*>> built;
-    std::vector<SceneObject*> roots;
-
-    auto create = [&](auto& self, const json& data, SceneObject* parent) -> void {
-        if (!data.is_object()) throw LoadError(sourceName + ": an object must be a JSON object");
-        // Worked out only for an error.
-        auto where = [&] { return sourceName + ": " + describeObject(data); };
-        const ObjectKeys keys = objectKeysOf(data, sourceName);
-        std::string name;
-        try {
-            name = objectKey<std::string>(keys.name, "name", "Object", ctx);
-        } catch (const LoadError& e) {
-            throw LoadError(where() + ": " + e.what());
-        }
-        SceneObject& object = engine_.createObject(name, parent);
-        if (!parent) roots.push_back(&object);
-        try {
-            if (keys.id) {
-                if (!keys.id->is_number_integer()) failField("an integer id", *keys.id);
-                ctx.addObject(keys.id->get<std::int64_t>(), object);
-            }
-            object.setTag(objectKey<std::string>(keys.tag, "tag", "Untagged", ctx));
-            object.layer_ = objectKey(keys.layer, "layer", 0, ctx);
-            object.activeSelf_ = objectKey(keys.active, "active", true, ctx);
-            object.refreshActivity();
-            object.localPosition_ = objectKey(keys.position, "position", Vec3(0.0f), ctx);
-            object.localRotation_ = objectKey(keys.rotation, "rotation", identityRotation(), ctx);
-            if (keys.euler)
-                object.localRotation_ =
-                    rotationFromEulerDegrees(objectKey(keys.euler, "euler", Vec3(0.0f), ctx));
-            object.localScale_ = objectKey(keys.scale, "scale", Vec3(1.0f), ctx);
-            object.changed();
-        } catch (const LoadError& e) {
-            throw LoadError(where() + ": " + e.what());
-        }
-        for (auto& component : listKey(keys.components, "components", data, sourceName)) {
-            if (!component.is_object() || !component.contains("type") ||
-                !component["type"].is_string())
-                throw LoadError(where() + ": a component needs a \"type\" text, got " +
-                                shownJson(component));
-            const std::string type = component["type"].get<std::string>();
-            const ClassInfo* info = ClassRegistry::instance().find(type);
-            if (!info)
-                throw LoadError(where() + ": unknown component type '" + shownText(type) + "'");
-            for (const ServiceUse& use : info->services)
-                if (!use.provided(engine_))
-                    throw LoadError(where() + ": " + type + " needs the " + use.name +
-                                    ", which this run does not provide");
-            built.emplace_back(&object.addComponent(info->create(), *info), &component);
-        }
-        for (auto& child : listKey(keys.children, "children", data, sourceName))
-            self(self, child, &object);
-    };
-
-    engine_.building_ = true;
+SceneObject& SceneLoader::Build::create(json& data, SceneObject* parent) {
+    if (!data.is_object()) throw LoadError(sourceName_ + ": an object must be a JSON object");
+    // Worked out only for an error.
+    auto where = [&] { return sourceName_ + ": " + describeObject(data); };
+    const ObjectKeys keys = objectKeysOf(data, sourceName_);
+    std::string name;
     try {
-        for (auto& data : objects) create(create, data, nullptr);
-        // Fields, in the order the components were built.
-        for (auto& [made, data] : built) {
-            Component& component = *made;
-            const SceneObject* object = &component.object();
-            const ClassInfo& info = component.classInfo();
-            for (const auto& item : data->items()) {
-                const std::string& key = item.key();
-                const json& value = item.value();
-                if (key == "type") continue;
-                // Every component may start switched off ("enabled": false).
-                if (key == "enabled") {
-                    if (!value.is_boolean())
-                        throw LoadError(sourceName + ": object '" + shownText(object->name()) +
-                                        "', " + info.name + ".enabled: expected true or false");
-                    component.enabled_ = value.get<bool>();
-                    continue;
-                }
-                auto where = [&] {
-                    return sourceName + ": object '" + shownText(object->name()) + "', " +
-                           info.name + "." + shownText(key);
-                };
-                const FieldInfo* field = info.field(key);
-                if (!field) throw LoadError(where() + ": unknown field");
-                try {
-                    field->load(component, value, ctx);
-                } catch (const LoadError& e) {
-                    throw LoadError(where() + ": " + e.what());
-                } catch (const json::exception& e) {
-                    throw LoadError(where() + ": " + e.what());
-                }
+        name = objectKey<std::string>(keys.name, "name", "Object", ctx_);
+    } catch (const LoadError& e) {
+        throw LoadError(where() + ": " + e.what());
+    }
+    SceneObject& object = engine_.createObject(name, parent);
+    try {
+        if (keys.id) {
+            if (!keys.id->is_number_integer()) failField("an integer id", *keys.id);
+            ctx_.addObject(keys.id->get<std::int64_t>(), object);
+        }
+        object.setTag(objectKey<std::string>(keys.tag, "tag", "Untagged", ctx_));
+        object.layer_ = objectKey(keys.layer, "layer", 0, ctx_);
+        object.activeSelf_ = objectKey(keys.active, "active", true, ctx_);
+        object.refreshActivity();
+        object.localPosition_ = objectKey(keys.position, "position", Vec3(0.0f), ctx_);
+        object.localRotation_ = objectKey(keys.rotation, "rotation", identityRotation(), ctx_);
+        if (keys.euler)
+            object.localRotation_ =
+                rotationFromEulerDegrees(objectKey(keys.euler, "euler", Vec3(0.0f), ctx_));
+        object.localScale_ = objectKey(keys.scale, "scale", Vec3(1.0f), ctx_);
+        object.changed();
+    } catch (const LoadError& e) {
+        throw LoadError(where() + ": " + e.what());
+    }
+    for (json& component : listKey(keys.components, "components", data, sourceName_)) {
+        if (!component.is_object() || !component.contains("type") || !component["type"].is_string())
+            throw LoadError(where() + ": a component needs a \"type\" text, got " +
+                            shownJson(component));
+        const std::string& type = component["type"].get_ref<const std::string&>();
+        const ClassInfo* info = ClassRegistry::instance().find(type);
+        if (!info) throw LoadError(where() + ": unknown component type '" + shownText(type) + "'");
+        for (const ServiceUse& use : info->services)
+            if (!use.provided(engine_))
+                throw LoadError(where() + ": " + type + " needs the " + use.name +
+                                ", which this run does not provide");
+        Component& made = object.addComponent(info->create(), *info);
+        if (component.size() > 1) fields_.emplace_back(&made, std::move(component));
+    }
+    for (json& child : listKey(keys.children, "children", data, sourceName_))
+        create(child, &object);
+    return object;
+}
+
+// Fields, in the order the components were built.
+void SceneLoader::Build::fillFields() {
+    for (auto& [made, data] : fields_) {
+        Component& component = *made;
+        const SceneObject* object = &component.object();
+        const ClassInfo& info = component.classInfo();
+        for (const auto& item : data.items()) {
+            const std::string& key = item.key();
+            const json& value = item.value();
+            if (key == "type") continue;
+            // Every component may start switched off ("enabled": false).
+            if (key == "enabled") {
+                if (!value.is_boolean())
+                    throw LoadError(sourceName_ + ": object '" + shownText(object->name()) + "', " +
+                                    info.name + ".enabled: expected true or false");
+                component.enabled_ = value.get<bool>();
+                continue;
+            }
+            auto where = [&] {
+                return sourceName_ + ": object '" + shownText(object->name()) + "', " + info.name +
+                       "." + shownText(key);
+            };
+            const FieldInfo* field = info.field(key);
+            if (!field) throw LoadError(where() + ": unknown field");
+            try {
+                field->load(component, value, ctx_);
+            } catch (const LoadError& e) {
+                throw LoadError(where() + ": " + e.what());
+            } catch (const json::exception& e) {
+                throw LoadError(where() + ": " + e.what());
             }
         }
-    } catch (...) {
-        engine_.building_ = false;
-        engine_.destroyTopLevelFrom(firstNewObject);
-        throw;
     }
-    engine_.building_ = false;
-    return roots;
+    fields_.clear();
 }
 
 void SceneLoader::applyFieldOverrides(std::size_t firstNewObject) {
@@ -261,23 +281,18 @@ void SceneLoader::applyFieldOverrides(std::size_t firstNewObject) {
 
 void SceneLoader::loadNow(const std::string& name) {
     const std::filesystem::path path = sceneFile(name);
+    const std::string sourceName = path.string();
     // The new scene is built beside the old one, so a file that fails leaves the old one whole.
     const std::size_t oldCount = engine_.objects_.size();
     {
-        const json data = readJsonFile(path);
-        if (!data.is_object() || !data.contains("objects"))
-            throw LoadError(path.string() + ": a scene needs an \"objects\" array");
-        build(data["objects"], path.string());
-    }  // the parsed file is let go before the old scene, so the two are not both held
-    try {
-        engine_.building_ = true;
+        const std::optional<std::string> text = assetFiles().read(path);
+        if (!text) throw LoadError(sourceName + ": cannot be read");
+        Build build(engine_, sourceName);
+        readSceneObjects(*text, sourceName, [&](json& object) { build.add(object); });
+        build.fillFields();
         applyFieldOverrides(oldCount);
-        engine_.building_ = false;
-    } catch (...) {
-        engine_.building_ = false;
-        engine_.destroyTopLevelFrom(oldCount);
-        throw;
-    }
+        build.keep();
+    }  // the file is let go before the old scene, so the two are not both held
     fieldOverrides_.clear();
     std::vector<std::unique_ptr<SceneObject>> fresh(
         std::make_move_iterator(engine_.objects_.begin() + static_cast<std::ptrdiff_t>(oldCount)),
@@ -318,15 +333,18 @@ SceneObject* SceneLoader::instantiate(const std::string& templateName, const Vec
 SceneObject* SceneLoader::instantiateJson(const json& data, const std::string& sourceName,
                                           const Vec3& position, const Quat& rotation) {
     const std::size_t first = engine_.objects_.size();
-    std::vector<SceneObject*> roots;
+    SceneObject* root = nullptr;
     try {
-        roots = build(json::array({data}), sourceName);
+        Build build(engine_, sourceName);
+        json copy = data;  // the build takes the components' fields out of what it is given
+        root = &build.add(copy);
+        build.fillFields();
+        build.keep();
     } catch (const LoadError& e) {
         logLine(std::string("template \"") + sourceName + "\" did not load: " + e.what());
         return nullptr;
     }
     // Copies sit at the top level, so the local pose is the world pose.
-    SceneObject* root = roots.front();
     root->localPosition_ = position;
     root->localRotation_ = rotationFromComponents(rotation.x, rotation.y, rotation.z, rotation.w);
     root->changed();

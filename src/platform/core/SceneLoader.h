@@ -49,7 +49,7 @@ public:
     void loadRequested();
 
 private:
-    std::vector<SceneObject*> build(const nlohmann::json& objects, const std::string& source);
+    class Build;
     void applyFieldOverrides(std::size_t firstNewObject);
     SceneObject* instantiateJson(const nlohmann::json& data, const std::string& source,
                                  const Vec3& position, const Quat& rotation);

@@ -7,6 +7,11 @@
 namespace platform_tests {
 namespace {
 
+// Text of a scene whose one Probe has VALUE as its counter; the value starts at column 59.
+std::string probeCounterScene(const std::string& value) {
+    return R"({"objects": [{"components": [{"type": "Probe", "counter": )" + value + "}]}]}";
+}
+
 class LoaderErrors : public PlatformFixture {
 protected:
     // The message of the LoadError that loading "Bad" raises; fails the test on anything else.
@@ -88,6 +93,17 @@ TEST_F(LoaderErrors, EachFaultNamesTheFileTheObjectAndTheFieldAndKeepsTheOldScen
              {sceneObject(1, "Thing", {ts::component("ParticleEffect", {{"look", "confetti"}})})})),
          {"Thing", "ParticleEffect.look", "\"explosion\""}},
         {"not JSON", "{\"objects\": [", {"JSON"}},
+        // Built objects are taken back when the file breaks further on.
+        {"not JSON after an object",
+         R"({"objects": [{"name": "Early", "components": [{"type": "Probe"}]}, {"name": )",
+         {"not valid JSON", "line 1, column 77"}},
+        {"number out of range", probeCounterScene("1e999"), {"not valid JSON", "1e999"}},
+        {"not an object", "[]", {"needs an \"objects\" array"}},
+        {"no object list", R"({"things": []})", {"needs an \"objects\" array"}},
+        {"object list not an array", R"({"objects": {"name": "Thing"}})", {"must be an array"}},
+        {"object list twice",
+         R"({"objects": [{"name": "Early"}], "objects": []})",
+         {"\"objects\" is given twice"}},
     };
 
     load(json::array({sceneObject(
@@ -152,11 +168,6 @@ TEST_F(LoaderErrors, BadClipsAndTransitionsAreNamed) {
         for (auto& mention : c.mentions)
             EXPECT_NE(message.find(mention), std::string::npos) << message;
     }
-}
-
-// Text of a scene whose one Probe has VALUE as its counter; the value starts at column 59.
-std::string probeCounterScene(const std::string& value) {
-    return R"({"objects": [{"components": [{"type": "Probe", "counter": )" + value + "}]}]}";
 }
 
 std::string repeated(const std::string& piece, std::size_t times) {

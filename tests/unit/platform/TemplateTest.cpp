@@ -72,9 +72,10 @@ TEST_F(LoaderTemplates, ARotationGivenAsRawComponentsBecomesAUnitRotation) {
 
 TEST_F(LoaderTemplates, ATemplateThatDoesNotLoadGivesNoneAndOneLogLine) {
     std::ofstream(assets.dir() / "templates" / "Broken.json") << "{\"name\": ";
+    std::ofstream(assets.dir() / "templates" / "Huge.json") << "{\"position\": [1e999, 0, 0]}";
     assets.writeTemplate("Strange", sceneObject(1, "Strange", {ts::component("Hoverboard")}));
     const std::size_t objectCount = engine().objects().size();
-    for (const char* name : {"Missing", "Broken", "Strange"}) {
+    for (const char* name : {"Missing", "Broken", "Huge", "Strange"}) {
         SCOPED_TRACE(name);
         const std::size_t lines = log.lines().size();
         EXPECT_EQ(engine().instantiate(name, Vec3(0), platform::identityRotation()), nullptr);
