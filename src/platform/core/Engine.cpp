@@ -221,6 +221,7 @@ void Engine::componentAdded(Component& component) {
 
 void Engine::enableLoadedObjects(std::size_t firstNewObject) {
     std::vector<SceneObject*> fresh;
+    fresh.reserve(objects_.size() - firstNewObject);
     for (std::size_t i = firstNewObject; i < objects_.size(); ++i)
         fresh.push_back(objects_[i].get());
     for (auto* object : fresh)

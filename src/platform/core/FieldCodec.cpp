@@ -45,14 +45,14 @@ void FieldCodec<std::string>::load(const json& j, std::string& out, LoadContext&
 }
 
 void LoadContext::addObject(std::int64_t fileId, SceneObject& object) {
-    if (!objects_.emplace(fileId, &object).second)
+    if (!objects_.insert(fileId, &object))
         throw LoadError("id " + std::to_string(fileId) + " is used twice");
 }
 
 SceneObject& LoadContext::object(std::int64_t fileId) const {
-    auto it = objects_.find(fileId);
-    if (it == objects_.end()) throw LoadError("no object has id " + std::to_string(fileId));
-    return *it->second;
+    SceneObject* object = objects_.find(fileId);
+    if (!object) throw LoadError("no object has id " + std::to_string(fileId));
+    return *object;
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+
+#include "platform/core/IdTable.h"
 
 namespace platform {
 
@@ -19,7 +20,7 @@ public:
 
 private:
     Engine& engine_;
-    std::unordered_map<std::int64_t, SceneObject*> objects_;
+    IdTable<std::int64_t, SceneObject> objects_;
 };
 
 }  // namespace platform

@@ -1,30 +1,27 @@
 #include "platform/core/SceneObject.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/IdTable.h"
 
 namespace platform {
 
 namespace {
-std::unordered_map<ObjectId, SceneObject*>& liveObjects() {
-    static std::unordered_map<ObjectId, SceneObject*> objects;
+IdTable<ObjectId, SceneObject>& liveObjects() {
+    static IdTable<ObjectId, SceneObject> objects;
     return objects;
 }
 }  // namespace
 
-SceneObject* findLiveObject(ObjectId id) {
-    auto it = liveObjects().find(id);
-    return it == liveObjects().end() ? nullptr : it->second;
-}
+SceneObject* findLiveObject(ObjectId id) { return liveObjects().find(id); }
 
 ObjectRef::ObjectRef(SceneObject* object) : id_(object ? object->id() : 0) {}
 
 SceneObject::SceneObject(Engine& engine, ObjectId id, std::uint64_t order)
     : engine_(&engine), id_(id), order_(order) {
-    liveObjects()[id] = this;
+    liveObjects().insert(id, this);
 }
 
 SceneObject::~SceneObject() { liveObjects().erase(id_); }
