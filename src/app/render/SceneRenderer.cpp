@@ -17,11 +17,14 @@ namespace app {
 namespace {
 
 // Two maps side by side in one texture: the near one over the first stretch of the view, where
-// the player's car is and a texel shows large, the far one over the whole reach. Near, about
-// forty texels a unit: with the filter, a car's shadow is a soft shape, not a stair.
+// the player's car is and a texel shows large, the far one over the whole reach. Near, fitted
+// round the first 8 m of the view (the follow camera's car stands about 6 m off), about fifty
+// texels a unit: with the filter, a car's shadow is a soft shape, not a stair.
 constexpr int shadowMapSize = 1024;
 constexpr int shadowCascades = 2;
-constexpr float nearShadowReach = 16.0f;
+constexpr float nearShadowReach = 8.0f;
+// A lookup this many texels from the near map's edge could read the far map beside it.
+constexpr float nearMapBorderTexels = 2.0f;
 // Shadows reach this far from the eye, fading out over the last stretch so the end of the
 // map never shows.
 constexpr float shadowReach = 60.0f;
@@ -326,9 +329,12 @@ void SceneRenderer::setFrameUniforms(const GlProgram& lit, const WorldFrame& fra
     gl::glUniform1f(lit.uniform("fogEnd"), frame.fog.end);
     gl::glUniform2f(lit.uniform("shadowNormalOffsets"), sun.cascades[0].texel * shadowNormalTexels,
                     sun.cascades[1].texel * shadowNormalTexels);
-    gl::glUniform2f(lit.uniform("shadowTexel"), 1.0f / (shadowMapSize * shadowCascades),
-                    1.0f / shadowMapSize);
-    gl::glUniform1f(lit.uniform("nearShadowReach"), nearShadowReach);
+    const glm::vec2 texel(1.0f / (shadowMapSize * shadowCascades), 1.0f / shadowMapSize);
+    gl::glUniform2f(lit.uniform("shadowTexel"), texel.x, texel.y);
+    const glm::vec2 nearHalf(0.5f / shadowCascades, 0.5f);
+    gl::glUniform2f(lit.uniform("nearMapCentre"), nearHalf.x, nearHalf.y);
+    const glm::vec2 inside = nearHalf - texel * nearMapBorderTexels;
+    gl::glUniform2f(lit.uniform("nearMapInside"), inside.x, inside.y);
     gl::glUniform1f(lit.uniform("shadowFadeFrom"), shadowFadeFrom);
     gl::glUniform1f(lit.uniform("shadowReach"), shadowReach);
     gl::glUniform1i(lit.uniform("image"), 0);

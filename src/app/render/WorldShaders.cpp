@@ -118,17 +118,21 @@ uniform float fogEnd;
 #ifdef SHADOWS
 uniform sampler2DShadow shadowMap;
 uniform vec2 shadowTexel;
-uniform float nearShadowReach;
+uniform vec2 nearMapCentre;  // where the near map lies in the shadow texture,
+uniform vec2 nearMapInside;  // and how far from its centre a lookup stays wholly within it
 uniform float shadowFadeFrom;
 uniform float shadowReach;
-// Within the near map's reach, the near map: its texels are under half the far one's. Three
-// filtered comparisons (each weighs four texels) on a triangle round the point: together they
-// weigh a tent about three texels wide, so an edge fades out smoothly instead of in stairs. A
-// fourth looks no softer, and each costs a software rasteriser a tenth of its frame, as it
-// runs the code of every branch.
+// Wherever the near map holds the point, the near map: its texels are under half the far
+// one's. The choice is made on the point's place in it, not on its distance from the eye, so
+// the near map can be fitted tight round what lies near the ground. Three filtered
+// comparisons (each weighs four texels) on a triangle round the point: together they weigh a
+// tent about three texels wide, so an edge fades out smoothly instead of in stairs. A fourth
+// looks no softer, and each costs a software rasteriser a tenth of its frame, as it runs the
+// code of every branch.
 float sunlight(float eyeDistance) {
     if (sunLight == vec3(0.0) || eyeDistance >= shadowReach) return 1.0;
-    vec3 p = eyeDistance < nearShadowReach ? nearMapPosition : farMapPosition;
+    bool near = all(lessThan(abs(nearMapPosition.xy - nearMapCentre), nearMapInside));
+    vec3 p = near ? nearMapPosition : farMapPosition;
     vec2 t = shadowTexel;
     float lit = texture(shadowMap, vec3(p.x, p.y + 0.75 * t.y, p.z)) +
                 texture(shadowMap, vec3(p.x - 0.65 * t.x, p.y - 0.375 * t.y, p.z)) +

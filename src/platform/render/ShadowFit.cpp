@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace platform {
@@ -30,6 +31,27 @@ Vec3 cutToHeights(const Vec3& eye, const Vec3& ray, float reach) {
     return eye + ray * t;
 }
 
+// The sun's axes, turned about the sun's own so that the world's x and z axes run diagonally
+// across the map's texels. The streets, the walls and the cars on them lie along those axes,
+// and an edge that runs nearly along a row of texels steps a whole texel every few texels: a
+// saw-tooth no filter smooths. Run diagonally, it steps every texel, finely enough to blend.
+glm::mat4 sunAxes(const Vec3& towardSun) {
+    const Vec3 upHint = std::abs(towardSun.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+    const glm::mat4 axes = glm::lookAt(Vec3(0.0f), -towardSun, upHint);
+    // Each axis's angle in the map, four times over: a quarter turn then makes no difference,
+    // and the diagonals all come to half a turn. The axis the map sees longer weighs more (one
+    // running toward the sun is seen as a point).
+    glm::vec2 fourfold(0.0f);
+    for (const Vec3& world : {Vec3(1, 0, 0), Vec3(0, 0, 1)}) {
+        const glm::vec2 seen(axes * glm::vec4(world, 0.0f));
+        const float angle = 4.0f * std::atan2(seen.y, seen.x);
+        fourfold += glm::length(seen) * glm::vec2(std::cos(angle), std::sin(angle));
+    }
+    if (glm::length(fourfold) < 1e-3f) return axes;
+    const float turn = (glm::pi<float>() - std::atan2(fourfold.y, fourfold.x)) / 4.0f;
+    return glm::rotate(glm::mat4(1.0f), turn, Vec3(0, 0, 1)) * axes;
+}
+
 }  // namespace
 
 ShadowFit fitShadowMap(const CameraView& camera, const Vec3& towardSun, float reach, int mapSize) {
@@ -40,12 +62,11 @@ ShadowFit fitShadowMap(const CameraView& camera, const Vec3& towardSun, float re
     const float tanX = 1.0f / camera.projection[0][0];
     const float tanY = 1.0f / camera.projection[1][1];
     // The sun's axes only, no translation: texel snapping then holds in world space.
-    const Vec3 upHint = std::abs(towardSun.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-    const glm::mat4 sunAxes = glm::lookAt(Vec3(0.0f), -towardSun, upHint);
+    const glm::mat4 sun = sunAxes(towardSun);
     Vec3 low(std::numeric_limits<float>::max());
     Vec3 high(std::numeric_limits<float>::lowest());
     auto include = [&](const Vec3& world) {
-        const Vec3 p(sunAxes * glm::vec4(world, 1.0f));
+        const Vec3 p(sun * glm::vec4(world, 1.0f));
         low = glm::min(low, p);
         high = glm::max(high, p);
     };
@@ -70,7 +91,7 @@ ShadowFit fitShadowMap(const CameraView& camera, const Vec3& towardSun, float re
     // View space looks down -z: the nearest to the sun has the largest z.
     const glm::mat4 lens = glm::ortho(cx - side / 2, cx + side / 2, cy - side / 2, cy + side / 2,
                                       -high.z - casterReach, -low.z + 1.0f);
-    fit.viewProjection = lens * sunAxes;
+    fit.viewProjection = lens * sun;
     return fit;
 }
 

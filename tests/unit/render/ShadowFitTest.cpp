@@ -91,6 +91,28 @@ TEST(ShadowFitTest, TexelsStayPutWhileTheCameraMoves) {
     }
 }
 
+// The streets and walls run along the world's x and z axes; in the map they run diagonally
+// across the texels, whichever way the sun stands, so their shadows' edges do not step a
+// whole texel every few texels.
+TEST(ShadowFitTest, TheWorldsAxesRunDiagonallyAcrossTheTexels) {
+    const Vec3 suns[] = {
+        glm::normalize(Vec3(1.0f, 0.8f, 0.05f)),      // low, nearly along x
+        glm::normalize(Vec3(-0.43f, 0.85f, -0.25f)),  // the day levels' midday sun
+        glm::normalize(Vec3(0.0f, 0.6f, -1.0f)),      // along z
+        Vec3(0, 1, 0),                                // overhead
+    };
+    for (const Vec3& sun : suns) {
+        const platform::ShadowFit fit =
+            platform::fitShadowMap(lookingAt({0, 5, -10}, {0, 1, 10}), sun, 16.0f, mapSize);
+        for (const Vec3& axis : {Vec3(1, 0, 0), Vec3(0, 0, 1)}) {
+            const glm::vec2 seen(fit.viewProjection * glm::vec4(axis, 0.0f));
+            if (glm::length(seen) * fit.texel * mapSize < 0.4f) continue;  // seen end on
+            const float degrees = glm::degrees(std::atan2(std::abs(seen.y), std::abs(seen.x)));
+            EXPECT_NEAR(degrees, 45.0f, 15.0f) << sun.x << " " << sun.y << " " << sun.z;
+        }
+    }
+}
+
 // A caster counts where its sphere meets the map's box: over what the map shades, or up
 // toward the sun from it; one beside the box, or under the ground it shades, does not.
 TEST(ShadowFitTest, CastersAreThoseWhoseSphereMeetsTheMap) {
