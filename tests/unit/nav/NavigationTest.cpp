@@ -19,7 +19,7 @@ using platform::Vec3;
 // A 40 × 40 yard with a 6 × 3 × 12 block across its middle, and a walker south of the block.
 class Navigation : public ts::GameFixture {
 protected:
-    static json yard(json walker, json extra = json::array()) {
+    static json yard(json walker, ts::JsonList extra = {}) {
         json objects = {
             ts::placed(1, "Yard", Vec3(0, 0, 0),
                        {ts::component("NavMeshSurface", {{"size", {40, 20, 40}},
@@ -31,7 +31,7 @@ protected:
         return objects;
     }
     static json walker(const Vec3& at, json agentFields, json body = nullptr) {
-        json components = {ts::component("NavAgent", std::move(agentFields))};
+        json components = json::array({ts::component("NavAgent", std::move(agentFields))});
         if (!body.is_null()) components.push_back(std::move(body));
         return ts::placed(10, "Walker", at, std::move(components));
     }

@@ -32,7 +32,8 @@ TEST_F(PhysicsContacts, ADroppedBoxLandsOnTheGroundAndTheCollisionStartsOnceOnBo
         SCOPED_TRACE(c.what);
         json falling = placed(2, "Box", Vec3(0.0f, 3.0f, 0.0f), {rigidBody(), probe("box")});
         if (c.colliderOnChild)
-            falling["children"] = {placed(3, "Foot", Vec3(0.0f, -1.0f, 0.0f), {box(Vec3(1.0f))})};
+            falling["children"] =
+                json::array({placed(3, "Foot", Vec3(0.0f, -1.0f, 0.0f), {box(Vec3(1.0f))})});
         else
             falling["components"].push_back(box(Vec3(1.0f)));
         load(json::array({c.ground, falling}));

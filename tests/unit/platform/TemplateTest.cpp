@@ -24,7 +24,7 @@ protected:
         // The template reuses the scene's ids: ids belong to their own file.
         json car = probeObject(1, "Car", "car");
         car["components"][0]["other"] = 2;
-        car["children"] = {json{{"id", 2}, {"name", "Wheel"}, {"position", {1, 0, 0}}}};
+        car["children"] = json::array({{{"id", 2}, {"name", "Wheel"}, {"position", {1, 0, 0}}}});
         assets.writeTemplate("Car", car);
         load(json::array(
             {sceneObject(1, "Ground", json::array(), {probeObject(2, "Marker", "marker")})}));

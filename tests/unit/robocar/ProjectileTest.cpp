@@ -31,7 +31,7 @@ class RobocarProjectiles : public RobocarFixture {
 protected:
     // Loads the level with SHOT and fires it along +z at 200 units a second: 4 units a step,
     // twenty times as deep as the slab it must not fly through.
-    void fire(json shotObject, json others = json::array()) {
+    void fire(json shotObject, ts::JsonList others = {}) {
         others.push_back(std::move(shotObject));
         loadLevel(others);
         body("Shot").setVelocity(Vec3(0.0f, 0.0f, 200.0f));
@@ -140,7 +140,7 @@ TEST_F(RobocarProjectiles, APhysicalContactLeavesAnImpactWithoutHitRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         json solidShot = shot(Vec3(0.0f, 0.0f, -10.0f), c.flags, "Untagged", true);
-        solidShot["children"] = {ts::sceneObject(101, "Trail")};
+        solidShot["children"] = json::array({ts::sceneObject(101, "Trail")});
         fire(solidShot, {placed(200, "Wall", Vec3(0.0f, 0.0f, -5.0f), {box(Vec3(4.0f))})});
         body("Shot").setVelocity(Vec3(0.0f, 0.0f, 20.0f));
         for (int i = 0; i < 30 && copiesNamed("Impact") == 0; ++i) steps(1);
@@ -197,7 +197,7 @@ protected:
     static json marker(int id, const std::string& tag, const Vec3& position) {
         return placed(id, tag + "Point", position, json::array(), {{"tag", tag}});
     }
-    void launch(json targets) {
+    void launch(ts::JsonList targets) {
         fire(shot(Vec3(0.0f, 100.0f, 0.0f), {{"Missile", true}, {"LookRotation", false}}),
              std::move(targets));
         body("Shot").setVelocity(Vec3(0.0f));
@@ -266,11 +266,11 @@ TEST_F(RobocarProjectiles, NothingThatIsNotFiniteReachesAShot) {
     struct Case {
         const char* what;
         json flags;
-        json others;
+        ts::JsonList others;
     };
     const Vec3 at(0.0f, 100.0f, 0.0f);
     const Case cases[] = {
-        {"facing a zero velocity", {{"LookRotation", true}}, json::array()},
+        {"facing a zero velocity", {{"LookRotation", true}}, {}},
         {"a missile on its fallback point",
          {{"Missile", true}},
          {placed(203, "LookAtPoint", at, json::array(), {{"tag", "LookAt"}})}},

@@ -44,7 +44,8 @@ json traffic(int id, const Vec3& position) {
 
 namespace {
 
-json playerBody(int id, const std::string& name, const Vec3& position, json extraComponents) {
+json playerBody(int id, const std::string& name, const Vec3& position,
+                ts::JsonList extraComponents) {
     json components = {
         box(Vec3(2.0f, 2.0f, 0.2f)), weightless({{"mass", 1000}}),
         ts::component("TargetScriptPlayer",
@@ -62,7 +63,7 @@ void RobocarFixture::SetUp() {
         assets.writeTemplate(name, json{{"name", name}});
 }
 
-void RobocarFixture::loadLevel(json extraObjects, json roboComponents) {
+void RobocarFixture::loadLevel(ts::JsonList extraObjects, ts::JsonList roboComponents) {
     json looks = json::array();
     for (int i = 0; i < 7; ++i)
         looks.push_back(ts::sceneObject(30 + i, "Look" + std::to_string(i), json::array(),

@@ -38,7 +38,7 @@ class RobocarFixture : public ts::GameFixture {
 protected:
     void SetUp() override;
     // ROBOCOMPONENTS go on "Robo" besides its animation controller and its kinematic hold.
-    void loadLevel(json extraObjects = json::array(), json roboComponents = json::array());
+    void loadLevel(ts::JsonList extraObjects = {}, ts::JsonList roboComponents = {});
 
     // Whole frames of exactly one physics step each.
     void steps(int count) {

@@ -21,7 +21,7 @@ json standingBox(const Vec3& size) {
 // The two bodies (a 2 × 1.2 × 4 car, a 1 × 3 × 1 robot) on a wide road with STATICS around.
 class TransformationRoom : public ts::GameFixture {
 protected:
-    void loadRoom(json statics, bool robotOut) {
+    void loadRoom(ts::JsonList statics, bool robotOut) {
         json objects = {
             ts::placed(1, "Road", Vec3(0.0f, -0.5f, 0.0f), {ts::box(Vec3(400, 1, 400))}),
             ts::placed(3, "Car", Vec3(0.0f),
@@ -67,7 +67,7 @@ protected:
 };
 
 // A wall 10 high filling x < -10; the west is yaw -90.
-json westWall() {
+ts::JsonList westWall() {
     return {ts::placed(50, "Wall", Vec3(-15.0f, 5.0f, 0.0f), {ts::box(Vec3(10, 10, 40))})};
 }
 

@@ -89,7 +89,7 @@ TEST_F(RobocarWeapons, ALaunchedShotLeavesTheMuzzleAtItsKindsSpeed) {
                          {{"name", "Slug"}, {"components", {sphere(0.1f, true), weightless()}}});
     json fields = {{"kinds", {{{"projectile", "Slug"}, {"speed", 30}}}}, {"muzzle", 102}};
     json launcherObject = gun(100, "Gun", fields);
-    launcherObject["children"] = {placed(102, "Muzzle", Vec3(0, 0, 2), json::array())};
+    launcherObject["children"] = json::array({placed(102, "Muzzle", Vec3(0, 0, 2), json::array())});
     loadLevel({launcherObject});
     steps(1);
     launcher().gunPress();

@@ -4,7 +4,8 @@ namespace testing_support {
 
 using nlohmann::json;
 
-json sceneObject(int id, const std::string& name, json components, json children, bool active) {
+json sceneObject(int id, const std::string& name, JsonList components, JsonList children,
+                 bool active) {
     return json{{"id", id},
                 {"name", name},
                 {"active", active},

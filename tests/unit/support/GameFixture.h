@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "JsonList.h"
 #include "TestScene.h"
 #include "app/GameRun.h"
 #include "platform/core/Log.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override { startRun(); }
 
     // Writes SCENE as "Test" (or NAME) and loads it at once.
-    void load(const nlohmann::json& objects, const std::string& name = "Test") {
+    void load(const JsonList& objects, const std::string& name = "Test") {
         assets.writeScene(name, nlohmann::json{{"objects", objects}});
         engine().loadSceneNow(name);
     }
@@ -59,9 +60,8 @@ private:
 };
 
 // {"id": ID, "name": NAME, "active": ACTIVE, "components": [...], "children": [...]}
-nlohmann::json sceneObject(int id, const std::string& name,
-                           nlohmann::json components = nlohmann::json::array(),
-                           nlohmann::json children = nlohmann::json::array(), bool active = true);
+nlohmann::json sceneObject(int id, const std::string& name, JsonList components = {},
+                           JsonList children = {}, bool active = true);
 
 // {"type": TYPE, ...fields}
 nlohmann::json component(const std::string& type, nlohmann::json fields = nlohmann::json::object());

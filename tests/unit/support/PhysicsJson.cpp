@@ -6,7 +6,7 @@ namespace testing_support {
 
 using nlohmann::json;
 
-json placed(int id, const std::string& name, const platform::Vec3& position, json components,
+json placed(int id, const std::string& name, const platform::Vec3& position, JsonList components,
             json extra) {
     json o = {{"id", id},
               {"name", name},

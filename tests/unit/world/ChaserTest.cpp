@@ -22,7 +22,7 @@ using platform::Vec3;
 // the player's car (aim point 1 up) wherever the test puts it. Orders only: no ground here.
 class Chaser : public ts::WorldFixture {
 protected:
-    void loadWith(json flags, const Vec3& car, json extra = json::array()) {
+    void loadWith(json flags, const Vec3& car, ts::JsonList extra = {}) {
         flags["ObjectOfRotation"] = 11;
         json walker = ts::placed(10, "Walker", Vec3(0.0f),
                                  {ts::component("NavAgent"), ts::component("Animator"),

@@ -39,7 +39,7 @@ protected:
         json gunner = ts::placed(10, "Gunner", Vec3(0.0f),
                                  {ts::component("AudioSource"),
                                   ts::component("gunHandlerScriptEnemys", gunnerFields)},
-                                 {{"children", gunnerChildren.is_null() ? json{swivel}
+                                 {{"children", gunnerChildren.is_null() ? json::array({swivel})
                                                                         : gunnerChildren}});
         json carObject = ts::placed(20, "Car", car,
                                     {ts::component("RigidBody", {{"isKinematic", true}}),
