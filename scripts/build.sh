@@ -13,7 +13,12 @@ shift
 
 # Later CMakeLists changes re-run CMake from the build itself; a configure that failed
 # half-way leaves no build.ninja, so that is the file to check.
-if [[ ! -f build/$preset/build.ninja ]]; then
+# The fuzz preset builds in the asan tree (CMakePresets.json).
+tree=build/$preset
+if [[ $preset == fuzz ]]; then
+    tree=build/asan
+fi
+if [[ ! -f $tree/build.ninja ]]; then
     cmake --preset "$preset"
 fi
 cmake --build --preset "$preset" "$@"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds the ci preset and runs every test, then builds the phone configuration and
 # runs its render tests, then runs every test again under the sanitizers (asan) and each fuzz
-# target for a short while (fuzz); ends with CTest's summary and status.
+# target of that build for a short while (fuzz); ends with CTest's summary and status.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # Tests run side by side, one per core the run may use (each window test opens a virtual
@@ -16,8 +16,8 @@ ctest --preset ci -j "$jobs"
 scripts/build.sh phone --target robocar robocar_compare_images robocar_window_probe \
     robocar_resize_probe robocar_replay_probe
 ctest --preset phone -R '^render\.' -j "$jobs"
+# One clang build under the sanitizers holds both the tests and the fuzz targets.
 scripts/build.sh asan
 ctest --preset asan -j "$jobs"
-scripts/build.sh fuzz
 exec ctest --preset fuzz -j "$jobs"
 
