@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs one libFuzzer target of the fuzz build (scripts/build.sh fuzz) for a given time:
+# Runs one libFuzzer target of the asan build (scripts/build.sh fuzz builds them) for a given time:
 #   scripts/fuzz.sh SceneLoader|ScenarioScript|Replay|Font SECONDS [BUILD_DIR]
 # It starts from seeds made of the shipped files (the templates as scenes, the shipped
 # scenarios, a recorded level's replay, the game's font) plus what earlier runs kept in
@@ -14,7 +14,7 @@ if (($# < 2)); then
 fi
 target=$1
 seconds=$2
-build=${3:-build/fuzz}
+build=${3:-build/asan}
 corpus=$build/fuzz-corpus/$target
 seeds=$(mktemp -d)
 trap 'rm -rf "$seeds"' EXIT
