@@ -207,7 +207,9 @@ void SceneRenderer::draw(const platform::Engine& engine, const Viewport& viewpor
     const platform::Lighting lighting = platform::sceneLighting(
         engine, main ? main->object().position() : platform::Vec3(0.0f));
     const Fog fog = fogOf(lighting, main ? main->farClip : 0.0f);
-    platform::DrawList list = platform::collectDrawList(engine, aspect, poses, fog.end);
+    platform::DrawList list = platform::collectDrawList(
+        engine, aspect, poses, fog.end,
+        settings_.shadows ? std::optional(lighting.towardSun) : std::nullopt);
     sortNearestFirst(list);
     camera_ = list.hasCamera ? std::optional(list.camera) : std::nullopt;
     SunShadows sun;
@@ -252,18 +254,24 @@ void SceneRenderer::drawShadows(const platform::DrawList& list, const SunShadows
         const bool far = cascade == shadowCascades - 1;
         gl::glViewport(cascade * shadowMapSize, 0, shadowMapSize, shadowMapSize);
         setMatrix(sunViewProjection, fit.viewProjection);
-        for (const auto& batch : list.batches) {
-            if (batch.mesh->flat) continue;
-            casters_.clear();
-            for (const glm::mat4& model : batch.models) {
-                const float radius = platform::boundsRadius(model);
-                if ((far && radius < smallCasterRadius) ||
-                    !platform::castsInto(fit, platform::Vec3(model[3]), radius))
-                    continue;
-                casters_.push_back(model);
+        // The map sees no materials: one draw a mesh, whether its casters are in view or not.
+        for (auto& [_, models] : castersByMesh_) models.clear();
+        for (const auto* batches : {&list.batches, &list.offViewCasters}) {
+            for (const auto& batch : *batches) {
+                if (batch.mesh->flat) continue;
+                auto& casters = castersByMesh_[batch.mesh];
+                for (const glm::mat4& model : batch.models) {
+                    const float radius = platform::boundsRadius(model);
+                    if ((far && radius < smallCasterRadius) ||
+                        !platform::castsInto(fit, platform::Vec3(model[3]), radius))
+                        continue;
+                    casters.push_back(model);
+                }
             }
-            if (casters_.empty()) continue;
-            meshFor(*batch.mesh).drawInstances(casters_);
+        }
+        for (const auto& [mesh, models] : castersByMesh_) {
+            if (models.empty()) continue;
+            meshFor(*mesh).drawInstances(models);
             ++stats_.drawCalls;
         }
     }

@@ -102,7 +102,8 @@ private:
     std::map<const platform::MeshData*, std::unique_ptr<GlMesh>> meshes_;
     std::map<std::string, std::unique_ptr<GlTexture>> textures_;
     std::unique_ptr<GlTexture> white_;
-    std::vector<glm::mat4> casters_;    // a batch's instances that cast into one map
+    // The instances of each mesh that cast into one map.
+    std::map<const platform::MeshData*, std::vector<glm::mat4>> castersByMesh_;
     std::vector<glm::mat4> instances_;  // a batch's instances that one world program draws
     GLuint shadowMap_ = 0;
     GLuint shadowFramebuffer_ = 0;

@@ -16,6 +16,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PointLight.h"
+#include "platform/render/ShadowFit.h"
 
 namespace platform {
 
@@ -78,6 +79,20 @@ bool sphereInView(const std::array<glm::vec4, 6>& planes, const Vec3& centre, fl
     return true;
 }
 
+// Whether the shadow of a sphere at CENTRE of RADIUS, cast away from the sun until it reaches
+// the lowest ground, can pass through the view: the swept sphere is wholly outside no plane.
+bool shadowInView(const std::array<glm::vec4, 6>& planes, const Vec3& centre, float radius,
+                  const Vec3& towardSun) {
+    constexpr float lowestSun = 0.1f;  // a sun lower than this casts no shadow worth a draw
+    if (towardSun.y < lowestSun) return false;
+    const Vec3 end = centre - towardSun * ((centre.y + radius - shadowFloor) / towardSun.y);
+    for (const auto& p : planes) {
+        const glm::vec3 n(p);
+        if (std::max(glm::dot(n, centre), glm::dot(n, end)) + p.w < -radius) return false;
+    }
+    return true;
+}
+
 float cullDistance(const Camera& camera, int layer, float farClip) {
     if (layer < 0 || layer >= static_cast<int>(camera.layerCullDistances.size())) return farClip;
     const float distance = camera.layerCullDistances[static_cast<std::size_t>(layer)];
@@ -87,7 +102,7 @@ float cullDistance(const Camera& camera, int layer, float farClip) {
 }  // namespace
 
 DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* poses,
-                         float farthest) {
+                         float farthest, std::optional<Vec3> towardSun) {
     DrawList list;
     const Camera* camera = Camera::main(engine);
     if (!camera) return list;
@@ -99,13 +114,25 @@ DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* p
     const auto planes = viewPlanes(list.camera.projection * list.camera.view);
     const float seen =
         farthest > 0.0f ? std::min(farthest, list.camera.farClip) : list.camera.farClip;
+    auto withinReach = [&](const Vec3& centre, float radius, int layer) {
+        return glm::length(centre - list.camera.eye) - radius <= cullDistance(*camera, layer, seen);
+    };
     // Whether a sphere at CENTRE of RADIUS on LAYER can show this frame.
     auto shows = [&](const Vec3& centre, float radius, int layer) {
-        const float reach = cullDistance(*camera, layer, seen);
-        return glm::length(centre - list.camera.eye) - radius <= reach &&
-               sphereInView(planes, centre, radius);
+        return withinReach(centre, radius, layer) && sphereInView(planes, centre, radius);
     };
-    std::map<std::pair<const MeshData*, const Material*>, std::size_t> batchOf;
+    using BatchKey = std::pair<const MeshData*, const Material*>;
+    std::map<BatchKey, std::size_t> batchOf;
+    std::map<BatchKey, std::size_t> casterBatchOf;
+    auto batchIn = [](std::vector<DrawBatch>& batches, std::map<BatchKey, std::size_t>& index,
+                      const MeshRenderer& renderer, const BatchKey& key) -> DrawBatch& {
+        auto found = index.find(key);
+        if (found == index.end()) {
+            found = index.emplace(key, batches.size()).first;
+            batches.push_back({renderer.mesh, key.first, key.second, {}});
+        }
+        return batches[found->second];
+    };
 
     for (const auto& owned : engine.objects()) {
         const SceneObject& object = *owned;
@@ -131,15 +158,19 @@ DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* p
             const MeshData* mesh = proceduralMesh(renderer->mesh);
             const Material* material = renderer->material.get();
             if (!mesh || !material) continue;
-            if (!shows(object.position(), 0.5f * glm::length(object.lossyScale()), object.layer()))
+            const Vec3 centre = object.position();
+            const float radius = 0.5f * glm::length(object.lossyScale());
+            const BatchKey key(mesh, material);
+            if (!withinReach(centre, radius, object.layer())) continue;
+            if (!sphereInView(planes, centre, radius)) {
+                // Flat meshes cast no shadow.
+                if (towardSun && !mesh->flat && shadowInView(planes, centre, radius, *towardSun))
+                    batchIn(list.offViewCasters, casterBatchOf, *renderer, key)
+                        .models.push_back(modelMatrix(object, poses));
                 continue;
-            const auto key = std::pair(mesh, material);
-            auto found = batchOf.find(key);
-            if (found == batchOf.end()) {
-                found = batchOf.emplace(key, list.batches.size()).first;
-                list.batches.push_back({renderer->mesh, mesh, material, {}});
             }
-            list.batches[found->second].models.push_back(modelMatrix(object, poses));
+            batchIn(list.batches, batchOf, *renderer, key)
+                .models.push_back(modelMatrix(object, poses));
             list.drawnObjects.push_back(&object);
             ++list.objectCount;
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ struct DrawList {
     bool hasCamera = false;
     CameraView camera;
     std::vector<DrawBatch> batches;  // in order of first appearance in the scene
+    // Out of view, but near enough that their shadows may fall into it: drawn into the shadow
+    // map only (a building just behind the camera still shades the street ahead).
+    std::vector<DrawBatch> offViewCasters;
     std::vector<Billboard> billboards;
     std::vector<LampLight> lamps;  // every active lamp, in scene order
     int objectCount = 0;
@@ -63,8 +67,10 @@ struct DrawList {
 // through a window of ASPECT (width / height); an object further than its layer's cull
 // distance, or the far clip, or FARTHEST when above 0 (the fog's end, past which nothing
 // shows), or outside the view is left out. With POSES, bodies are drawn between their last two
-// physics steps, and the camera with the player's body it follows.
+// physics steps, and the camera with the player's body it follows. With TOWARDSUN, a mesh out
+// of view whose shadow, cast away from the sun down to the ground, passes through the view is
+// kept among the off-view casters.
 DrawList collectDrawList(const Engine& engine, float aspect, const DrawnPoses* poses = nullptr,
-                         float farthest = 0.0f);
+                         float farthest = 0.0f, std::optional<Vec3> towardSun = std::nullopt);
 
 }  // namespace platform

@@ -147,6 +147,35 @@ TEST_F(DrawRulesTest, EachLevelHasItsOwnSunAndActiveLampsLightTheFrame) {
     EXPECT_EQ(list.lamps[0].range, 12.0f);
 }
 
+// A tower just behind the camera, with the sun behind it, shades the street ahead: it is kept
+// for the shadow map without being drawn. With the sun ahead its shadow falls behind, and
+// without shadows nothing out of view is kept.
+TEST_F(DrawRulesTest, KeepsWhatIsOutOfViewButShadesTheView) {
+    auto& tower = box("Tower", {0, 10, -4}, grey);
+    auto& shed = box("Shed", {0, 0, -10}, grey);
+    auto& street = box("Street", {0, 0, 10}, grey, "plane");
+    auto& kerb = box("Kerb", {0, 0, -3}, grey, "plane");
+    auto casting = [](const DrawList& list, const SceneObject& object) {
+        for (const auto& batch : list.offViewCasters)
+            for (const auto& model : batch.models)
+                if (Vec3(model[3]) == object.position()) return true;
+        return false;
+    };
+    const Vec3 sunBehind = glm::normalize(Vec3(0, 1, -1));
+    const DrawList shaded = platform::collectDrawList(engine(), 1.0f, nullptr, 0.0f, sunBehind);
+    EXPECT_TRUE(casting(shaded, tower));
+    EXPECT_FALSE(drawn(shaded, tower));
+    EXPECT_FALSE(casting(shaded, shed)) << "its shadow ends before the view begins";
+    EXPECT_FALSE(casting(shaded, kerb)) << "flat meshes cast no shadow";
+    EXPECT_TRUE(drawn(shaded, street));
+    EXPECT_FALSE(casting(shaded, street)) << "drawn, so not kept twice";
+
+    const Vec3 sunAhead = glm::normalize(Vec3(0, 1, 1));
+    EXPECT_FALSE(
+        casting(platform::collectDrawList(engine(), 1.0f, nullptr, 0.0f, sunAhead), tower));
+    EXPECT_TRUE(platform::collectDrawList(engine(), 1.0f).offViewCasters.empty());
+}
+
 TEST_F(DrawRulesTest, SeesNothingWithoutAMainCamera) {
     box("Ahead", {0, 0, 10}, grey);
     camera->object().setTag("Untagged");
