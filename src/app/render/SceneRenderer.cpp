@@ -129,7 +129,6 @@ SceneRenderer::SceneRenderer(GlDialect dialect, const RenderSettings& settings)
               std::string(shaders::screenTint) + shaders::sparkFragment),
       white_(std::make_unique<GlTexture>(whitePixel(), GlTexture::Wrap::Repeat, false)),
       edges_(dialect, settings.edges) {
-    screenQuad_ = quadArray(screenQuadBuffer_);
     sparkArray_ = quadArray(sparkCorners_);
     gl::glGenBuffers(1, &sparkInstances_);
     gl::glBindBuffer(GL_ARRAY_BUFFER, sparkInstances_);
@@ -170,8 +169,6 @@ SceneRenderer::~SceneRenderer() {
     gl::glDeleteBuffers(1, &sparkInstances_);
     gl::glDeleteBuffers(1, &sparkCorners_);
     gl::glDeleteVertexArrays(1, &sparkArray_);
-    gl::glDeleteBuffers(1, &screenQuadBuffer_);
-    gl::glDeleteVertexArrays(1, &screenQuad_);
 }
 
 const GlMesh& SceneRenderer::meshFor(const platform::MeshData& mesh) {
@@ -230,7 +227,7 @@ void SceneRenderer::draw(const platform::Engine& engine, const Viewport& viewpor
     if (list.hasCamera) {
         drawWorld({list, lighting, fog, sun, nearestLamps(list)});
         // Last of the solid things: the sky is only worked out where nothing else was drawn.
-        drawSky(list, lighting);
+        drawSky(list, lighting, viewport);
         drawSparks(list);
         stats_.objectsDrawn = list.objectCount;
     }
@@ -278,25 +275,27 @@ void SceneRenderer::drawShadows(const platform::DrawList& list, const SunShadows
     gl::glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneRenderer::drawSky(const platform::DrawList& list, const platform::Lighting& lighting) {
+void SceneRenderer::drawSky(const platform::DrawList& list, const platform::Lighting& lighting,
+                            const Viewport& viewport) {
     gl::glEnable(GL_DEPTH_TEST);
     gl::glDepthFunc(GL_LEQUAL);  // at the far plane: only where the depth is still clear
     gl::glDepthMask(GL_FALSE);
     sky_.use();
-    setMatrix(sky_.uniform("inverseViewProjection"),
-              glm::inverse(list.camera.projection * list.camera.view));
+    const glm::mat4 inverseViewProjection = glm::inverse(list.camera.projection * list.camera.view);
+    setMatrix(sky_.uniform("inverseViewProjection"), inverseViewProjection);
     setVec3(sky_.uniform("eye"), list.camera.eye);
     setVec3(sky_.uniform("skyTop"), lighting.skyTop);
     setVec3(sky_.uniform("skyHorizon"), lighting.skyHorizon);
     setVec3(sky_.uniform("towardSun"), lighting.towardSun);
     setVec3(sky_.uniform("sunColour"), lighting.color);
     setVec3(sky_.uniform("cloudColour"), cloudColour(lighting));
+    gl::glUniform1f(sky_.uniform("glowSharpness"), 1.0f / sunGlowReach);
     gl::glUniform1i(sky_.uniform("clouds"), 0);
     setCovering(sky_, covering_);
     textureFor("clouds").bind(0);
-    gl::glBindVertexArray(screenQuad_);
-    gl::glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    ++stats_.drawCalls;
+    if (skyGrid_.draw(inverseViewProjection, list.camera.eye, lighting.towardSun, viewport.width,
+                      viewport.height))
+        ++stats_.drawCalls;
     gl::glDepthMask(GL_TRUE);
     gl::glDepthFunc(GL_LESS);
 }

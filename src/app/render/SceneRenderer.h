@@ -10,6 +10,7 @@
 #include "app/render/GlMesh.h"
 #include "app/render/GlShader.h"
 #include "app/render/GlTexture.h"
+#include "app/render/SkyGrid.h"
 #include "app/render/UiPass.h"
 #include "app/render/ui/ScreenTint.h"
 #include "platform/render/DirectionalLight.h"
@@ -72,7 +73,8 @@ private:
     const GlMesh& meshFor(const platform::MeshData& mesh);
     const GlTexture& textureFor(const std::string& name);
     void drawShadows(const platform::DrawList& list, const SunShadows& sun);
-    void drawSky(const platform::DrawList& list, const platform::Lighting& lighting);
+    void drawSky(const platform::DrawList& list, const platform::Lighting& lighting,
+                 const Viewport& viewport);
     // What every world program takes for the frame.
     struct WorldFrame {
         const platform::DrawList& list;
@@ -99,6 +101,7 @@ private:
     GlProgram shadow_;
     GlProgram sky_;
     GlProgram sparks_;
+    SkyGrid skyGrid_;
     std::map<const platform::MeshData*, std::unique_ptr<GlMesh>> meshes_;
     std::map<std::string, std::unique_ptr<GlTexture>> textures_;
     std::unique_ptr<GlTexture> white_;
@@ -107,8 +110,6 @@ private:
     std::vector<glm::mat4> instances_;  // a batch's instances that one world program draws
     GLuint shadowMap_ = 0;
     GLuint shadowFramebuffer_ = 0;
-    GLuint screenQuad_ = 0;
-    GLuint screenQuadBuffer_ = 0;
     GLuint sparkArray_ = 0;
     GLuint sparkCorners_ = 0;
     GLuint sparkInstances_ = 0;

@@ -215,8 +215,8 @@ out vec4 fragmentColour;
 void main() { fragmentColour = vec4(1.0); }
 )";
 
-// The view ray through a corner of the screen, found once a corner: rays through the far
-// plane vary linearly across the screen, so the pixels between get theirs interpolated.
+// The view ray through each corner of the sky's cells: rays through the far plane vary
+// linearly across the screen, so the pixels between get theirs interpolated.
 const char* const skyVertex = R"(
 layout(location = 0) in vec2 corner;
 uniform mat4 inverseViewProjection;
@@ -239,6 +239,7 @@ uniform vec3 skyHorizon;
 uniform vec3 towardSun;
 uniform vec3 sunColour;
 uniform vec3 cloudColour;
+uniform float glowSharpness;  // one over how far the glow reaches
 uniform sampler2D clouds;
 out vec4 fragmentColour;
 void main() {
@@ -247,7 +248,7 @@ void main() {
     vec3 sky = mix(skyHorizon, skyTop, sqrt(up));
     float toSun = dot(direction, towardSun);
     float disc = clamp(1.0 - (1.0 - toSun) * 250.0, 0.0, 1.0);
-    float glow = clamp(1.0 - (1.0 - toSun) * 6.0, 0.0, 1.0);
+    float glow = clamp(1.0 - (1.0 - toSun) * glowSharpness, 0.0, 1.0);
     sky += sunColour * (disc * disc + 0.3 * glow * glow);
     vec2 overhead = direction.xz / (direction.y + 0.12) * 0.3;
     float cover = texture(clouds, overhead).r * clamp(direction.y * 5.0, 0.0, 1.0);
