@@ -7,13 +7,13 @@ namespace app {
 
 namespace {
 
-constexpr int ring = 1;  // the edge pixels repeated round each picture
-constexpr int whiteCell = 2 + 2 * ring;
+constexpr int bleed = 1;  // the edge pixels repeated round each picture
+constexpr int whiteCell = 2 + 2 * bleed;
 
 // Copies PICTURE into PAGE with its top-left pixel at (X, Y), its edges repeated outwards.
 void place(platform::TextureImage& page, const platform::TextureImage& picture, int x, int y) {
-    for (int row = -ring; row < picture.height + ring; ++row)
-        for (int column = -ring; column < picture.width + ring; ++column) {
+    for (int row = -bleed; row < picture.height + bleed; ++row)
+        for (int column = -bleed; column < picture.width + bleed; ++column) {
             const int fromX = std::clamp(column, 0, picture.width - 1);
             const int fromY = std::clamp(row, 0, picture.height - 1);
             std::memcpy(page.at(x + column, y + row), picture.at(fromX, fromY), 4);
@@ -72,20 +72,20 @@ UiAtlas::Page& UiAtlas::addPage(int width, int height) {
     platform::TextureImage white(2, 2);
     std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
     const auto [x, y] = page.take(whiteCell, whiteCell);
-    place(page.image, white, x + ring, y + ring);
-    const float u = static_cast<float>(x + ring + 1) / static_cast<float>(page.image.width);
-    const float v = static_cast<float>(y + ring + 1) / static_cast<float>(page.image.height);
+    place(page.image, white, x + bleed, y + bleed);
+    const float u = static_cast<float>(x + bleed + 1) / static_cast<float>(page.image.width);
+    const float v = static_cast<float>(y + bleed + 1) / static_cast<float>(page.image.height);
     page.white = {u, v, u, v};
     return page;
 }
 
 AtlasPart UiAtlas::add(const platform::TextureImage& picture) {
-    const int cellWidth = picture.width + 2 * ring, cellHeight = picture.height + 2 * ring;
+    const int cellWidth = picture.width + 2 * bleed, cellHeight = picture.height + 2 * bleed;
     Page& page = pageFitting(cellWidth, cellHeight);
     const auto [x, y] = page.take(cellWidth, cellHeight);
-    if (picture.width > 0 && picture.height > 0) place(page.image, picture, x + ring, y + ring);
+    if (picture.width > 0 && picture.height > 0) place(page.image, picture, x + bleed, y + bleed);
     const float w = static_cast<float>(page.image.width), h = static_cast<float>(page.image.height);
-    const float left = static_cast<float>(x + ring), top = static_cast<float>(y + ring);
+    const float left = static_cast<float>(x + bleed), top = static_cast<float>(y + bleed);
     return {pageCount() - 1,
             {left / w, top / h, (left + static_cast<float>(picture.width)) / w,
              (top + static_cast<float>(picture.height)) / h}};
