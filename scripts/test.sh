@@ -14,7 +14,7 @@ ctest --preset ci -j "$jobs"
 # The phone configuration: GLES only; its render tests. It compiles the app layer and links
 # the platform and game libraries built for ci just above.
 scripts/build.sh phone --target robocar robocar_compare_images robocar_window_probe \
-    robocar_resize_probe robocar_replay_probe
+    robocar_resize_probe robocar_replay_probe robocar_layers_probe
 ctest --preset phone -R '^render\.' -j "$jobs"
 # One clang build under the sanitizers holds both the tests and the fuzz targets.
 scripts/build.sh asan
