@@ -28,8 +28,9 @@ std::filesystem::path writeWideScene(int count) {
 }
 
 // Loading a scene of N objects over the previous one of N, and of 10N: while the load is linear
-// "per_object" stays flat and 10N takes at most 12 times as long. Past about 10,000 objects the
-// parsed file outgrows the caches and the cost per object rises, in the JSON parse as much.
+// "per_object" stays flat and 10N takes at most 11 times as long. What can make it rise is
+// memory: work an object that touches more of it the larger the scene (a parsed file held
+// whole, a node an object in a map the allocator must find room for among the old scene's).
 void loadWideScene(benchmark::State& state) {
     Ticker::registerOnce();
     const int count = static_cast<int>(state.range(0));

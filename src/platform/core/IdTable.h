@@ -60,11 +60,15 @@ private:
     std::size_t steps(std::size_t from, std::size_t to) const {
         return (to - from) & (slots_.size() - 1);
     }
-    // Fibonacci hashing: the top bits of the id times 2^64 over the golden ratio, which spreads
-    // runs of ids, and ids a power of two apart, evenly.
+    // Ids are scattered by fours: four neighbouring ids share a cache line, as ids handed out
+    // or written in runs are used together, while the fours land apart (Fibonacci hashing: the
+    // top bits of their number times 2^64 over the golden ratio), so no pattern of ids piles
+    // up in one place and the runs of used slots a removal walks stay short.
     std::size_t home(Id id) const {
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15ull) >>
-                                        shift_);
+        const auto key = static_cast<std::uint64_t>(id);
+        const auto four =
+            static_cast<std::size_t>(((key / 4) * 0x9E3779B97F4A7C15ull) >> (shift_ + 2));
+        return four * 4 + key % 4;
     }
 
     void grow() {
