@@ -199,7 +199,9 @@ SceneObject& SceneLoader::Build::create(json& data, SceneObject* parent) {
     } catch (const LoadError& e) {
         throw LoadError(where() + ": " + e.what());
     }
-    for (json& component : listKey(keys.components, "components", data, sourceName_)) {
+    const std::span<json> components = listKey(keys.components, "components", data, sourceName_);
+    object.components_.reserve(components.size());
+    for (json& component : components) {
         if (!component.is_object() || !component.contains("type") || !component["type"].is_string())
             throw LoadError(where() + ": a component needs a \"type\" text, got " +
                             shownJson(component));
@@ -213,8 +215,9 @@ SceneObject& SceneLoader::Build::create(json& data, SceneObject* parent) {
         Component& made = object.addComponent(info->create(), *info);
         if (component.size() > 1) fields_.emplace_back(&made, std::move(component));
     }
-    for (json& child : listKey(keys.children, "children", data, sourceName_))
-        create(child, &object);
+    const std::span<json> children = listKey(keys.children, "children", data, sourceName_);
+    object.children_.reserve(children.size());
+    for (json& child : children) create(child, &object);
     return object;
 }
 
