@@ -124,21 +124,21 @@ uniform float shadowFadeFrom;
 uniform float shadowReach;
 // Wherever the near map holds the point, the near map: its texels are under half the far
 // one's. The choice is made on the point's place in it, not on its distance from the eye, so
-// the near map can be fitted tight round what lies near the ground. Three filtered
-// comparisons (each weighs four texels) on a triangle round the point: together they weigh a
-// tent about three texels wide, so an edge fades out smoothly instead of in stairs. A fourth
-// looks no softer, and each costs a software rasteriser a tenth of its frame, as it runs the
-// code of every branch.
+// the near map can be fitted tight round what lies near the ground. Two filtered comparisons
+// (each weighs four texels) a texel apart along the map's rows: an edge fades out over about
+// two texels instead of in stairs. The streets' edges run diagonally across the texels, so
+// the two lookups also stand half a step apart along such an edge and blend its fine steps
+// away. A third looks a little smoother, and each costs a software rasteriser about a
+// twentieth of its frame, as it runs the code of every branch.
 float sunlight(float eyeDistance) {
     if (sunLight == vec3(0.0) || eyeDistance >= shadowReach) return 1.0;
     bool near = all(lessThan(abs(nearMapPosition.xy - nearMapCentre), nearMapInside));
     vec3 p = near ? nearMapPosition : farMapPosition;
     vec2 t = shadowTexel;
-    float lit = texture(shadowMap, vec3(p.x, p.y + 0.75 * t.y, p.z)) +
-                texture(shadowMap, vec3(p.x - 0.65 * t.x, p.y - 0.375 * t.y, p.z)) +
-                texture(shadowMap, vec3(p.x + 0.65 * t.x, p.y - 0.375 * t.y, p.z));
+    float lit = texture(shadowMap, vec3(p.x - 0.5 * t.x, p.yz)) +
+                texture(shadowMap, vec3(p.x + 0.5 * t.x, p.yz));
     float fade = clamp((eyeDistance - shadowFadeFrom) / (shadowReach - shadowFadeFrom), 0.0, 1.0);
-    return mix(lit / 3.0, 1.0, fade);
+    return mix(lit / 2.0, 1.0, fade);
 }
 #else
 float sunlight(float eyeDistance) { return 1.0; }
