@@ -9,7 +9,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 mkdir -p "$outdir"
 store="$outdir/focus_lost.sqlite"
 rm -f "$store" "$store-wal" "$store-shm"
-out=$(xvfb-run -a -s "-screen 0 1280x720x24" "$probe" "$store" 2>&1)
+out=$("$here/../virtual_display.sh" 1280x720 "$probe" "$store" 2>&1)
 status=$?
 echo "$out"
 [[ $status -eq 137 ]] || { echo "the probe ended with $status, not by SIGKILL"; exit 1; }

@@ -18,5 +18,5 @@ args=(--window 1280x720 "${options[@]}" --script "$here/$name.scenario" --screen
 if [[ $context == gles ]]; then
     args+=(--gles)
 fi
-xvfb-run -a -s "-screen 0 1280x720x24" "$robocar" "${args[@]}" > "$outdir/$name.$context.log"
+"$here/../virtual_display.sh" 1280x720 "$robocar" "${args[@]}" > "$outdir/$name.$context.log"
 exec "$compare" "$here/reference/$name.png" "$shot" "${region[@]}"

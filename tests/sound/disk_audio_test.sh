@@ -16,7 +16,7 @@ record() {
     shift
     rm -f "$outdir/$name.raw"
     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$outdir/$name.raw" \
-        xvfb-run -a -s "-screen 0 1280x720x24" "$robocar" "$@" > "$outdir/$name.log" 2>&1
+        "$here/../virtual_display.sh" 1280x720 "$robocar" "$@" > "$outdir/$name.log" 2>&1
 }
 record level_intro --window 1280x720 --script "$here/level_intro.scenario"
 # The autoplay's result does not matter here, only what was heard.

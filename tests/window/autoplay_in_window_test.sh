@@ -10,7 +10,7 @@ if [[ $context == gles ]]; then
 fi
 headless=$("$robocar" --headless --autoplay --level 1 2>/dev/null)
 headless_status=$?
-windowed=$(SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$robocar" "${args[@]}" \
+windowed=$(SDL_AUDIODRIVER=dummy "$(dirname "${BASH_SOURCE[0]}")/../virtual_display.sh" 1280x720 "$robocar" "${args[@]}" \
     2>/dev/null)
 windowed_status=$?
 echo "headless (exit $headless_status):"

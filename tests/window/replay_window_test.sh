@@ -6,7 +6,7 @@
 set -uo pipefail
 probe=$1 robocar=$2 outdir=$3 context=$4
 mkdir -p "$outdir"
-out=$(SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$probe" "$outdir" "$context")
+out=$(SDL_AUDIODRIVER=dummy "$(dirname "${BASH_SOURCE[0]}")/../virtual_display.sh" 1280x720 "$probe" "$outdir" "$context")
 status=$?
 echo "$out"
 [[ $status -eq 0 ]] || exit 1

@@ -5,4 +5,4 @@ set -euo pipefail
 probe=$1 outdir=$2 context=$3
 mkdir -p "$outdir"
 rm -f "$outdir"/layers."$context".*.png
-SDL_AUDIODRIVER=dummy exec xvfb-run -a -s "-screen 0 1280x720x24" "$probe" "$outdir" "$context"
+SDL_AUDIODRIVER=dummy exec "$(dirname "${BASH_SOURCE[0]}")/../virtual_display.sh" 1280x720 "$probe" "$outdir" "$context"

@@ -6,4 +6,4 @@ set -euo pipefail
 probe=$1 outdir=$2 context=$3
 mkdir -p "$outdir"
 rm -f "$outdir"/resize."$context".*.png
-SDL_AUDIODRIVER=dummy exec xvfb-run -a -s "-screen 0 1920x1080x24" "$probe" "$outdir" "$context"
+SDL_AUDIODRIVER=dummy exec "$(dirname "${BASH_SOURCE[0]}")/../virtual_display.sh" 1920x1080 "$probe" "$outdir" "$context"
