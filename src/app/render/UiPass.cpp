@@ -110,8 +110,8 @@ UiPass::Widget UiPass::widgetOf(const platform::SceneObject& object,
         widget.tint =
             times({image->color.x, image->color.y, image->color.z, image->alpha}, look.tint);
         const std::optional<Rgba> plain = sprites_.plainColour(image->sprite, widget.pressed);
-        widget.pictureFolded =
-            plain && image->fill() >= 1.0f && covers(widget.rect, layout.screen());
+        if (plain && image->fill() >= 1.0f && covers(widget.rect, layout.screen()))
+            widget.layer = times(*plain, premultiplied(widget.tint));
     }
     return widget;
 }
@@ -126,11 +126,7 @@ ScreenTint UiPass::prepare(const platform::Engine& engine, const Viewport& viewp
     ScreenTint over;
     for (auto widget = widgets_.rbegin(); widget != widgets_.rend(); ++widget) {
         widget->covering = over;
-        if (widget->pictureFolded) {
-            const platform::UIImage& image = *shownImage(*widget->object);
-            const Rgba plain = *sprites_.plainColour(image.sprite, widget->pressed);
-            over = over.over(ScreenTint::ofLayer(times(plain, premultiplied(widget->tint))));
-        }
+        if (widget->layer) over = over.over(ScreenTint::ofLayer(*widget->layer));
         if (screenBlocker(*widget->object))
             over = over.over(ScreenTint::ofLayer(premultiplied(blockerShade)));
     }
@@ -164,7 +160,7 @@ void UiPass::drawWidget(const Widget& widget, float scale) {
     const platform::SceneObject& object = *widget.object;
     const ScreenRect& rect = widget.rect;
     if (const platform::UIImage* image = shownImage(object)) {
-        if (widget.pictureFolded)
+        if (widget.layer)
             sprites_.drawCaption(image->sprite, rect, scale, widget.pressed);
         else
             sprites_.draw(image->sprite, rect, widget.tint, image->fill(), scale, widget.pressed);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/render/GlShader.h"
@@ -54,7 +55,9 @@ private:
         Rgba tint{1, 1, 1, 1};
         Rgba textTint{1, 1, 1, 1};
         bool pressed = false;
-        bool pictureFolded = false;  // its picture is a whole-screen layer
+        // Its picture as a whole-screen layer of one colour, premultiplied; none when it
+        // is drawn.
+        std::optional<Rgba> layer;
         ScreenTint covering;         // what the whole-screen layers over it make of it
     };
     Widget widgetOf(const platform::SceneObject& object, const platform::UILayout& layout);

@@ -24,10 +24,14 @@ using nlohmann::json;
 
 namespace {
 
-json readJsonFile(const std::filesystem::path& path) {
-    const std::optional<std::string> text = assetFiles().read(path);
+std::string readSceneText(const std::filesystem::path& path) {
+    std::optional<std::string> text = assetFiles().read(path);
     if (!text) throw LoadError(path.string() + ": cannot be read");
-    return parseSceneJson(*text, path.string());
+    return std::move(*text);
+}
+
+json readJsonFile(const std::filesystem::path& path) {
+    return parseSceneJson(readSceneText(path), path.string());
 }
 
 std::string describeObject(const json& data) {
@@ -288,10 +292,9 @@ void SceneLoader::loadNow(const std::string& name) {
     // The new scene is built beside the old one, so a file that fails leaves the old one whole.
     const std::size_t oldCount = engine_.objects_.size();
     {
-        const std::optional<std::string> text = assetFiles().read(path);
-        if (!text) throw LoadError(sourceName + ": cannot be read");
+        const std::string text = readSceneText(path);
         Build build(engine_, sourceName);
-        readSceneObjects(*text, sourceName, [&](json& object) { build.add(object); });
+        readSceneObjects(text, sourceName, [&](json& object) { build.add(object); });
         build.fillFields();
         applyFieldOverrides(oldCount);
         build.keep();
